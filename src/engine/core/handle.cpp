@@ -1,0 +1,54 @@
+#include "engine/core/handle.h"
+
+#include <vector>
+
+namespace engine {
+namespace {
+
+struct Slot {
+  std::uint32_t generation = 1;
+  bool alive = false;
+};
+
+struct Table {
+  std::vector<Slot> slots;
+  std::vector<std::uint32_t> free;
+};
+
+Table& table() {
+  static Table t;
+  return t;
+}
+
+}  // namespace
+
+HandleId HandleTable::Acquire() {
+  Table& t = table();
+  std::uint32_t index;
+  if (!t.free.empty()) {
+    index = t.free.back();
+    t.free.pop_back();
+  } else {
+    index = static_cast<std::uint32_t>(t.slots.size());
+    t.slots.emplace_back();
+  }
+  t.slots[index].alive = true;
+  return {index, t.slots[index].generation};
+}
+
+void HandleTable::Release(HandleId id) {
+  Table& t = table();
+  if (!IsAlive(id)) return;
+  Slot& slot = t.slots[id.index];
+  slot.alive = false;
+  if (++slot.generation == 0) slot.generation = 1;
+  t.free.push_back(id.index);
+}
+
+bool HandleTable::IsAlive(HandleId id) {
+  const Table& t = table();
+  return id.generation != 0 && id.index < t.slots.size() && t.slots[id.index].alive &&
+         t.slots[id.index].generation == id.generation;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#include "engine/core/log.h"
+
+#include <algorithm>
+#include <cstdio>
+
+namespace engine {
+namespace {
+
+std::vector<LogCapture*>& Captures() {
+  static std::vector<LogCapture*> captures;
+  return captures;
+}
+
+bool& Echo() {
+  static bool echo = true;
+  return echo;
+}
+
+}  // namespace
+
+void Log(std::string_view line) {
+  if (Echo()) {
+    std::fwrite(line.data(), 1, line.size(), stderr);
+    std::fputc('\n', stderr);
+  }
+  for (LogCapture* capture : Captures()) capture->lines_.emplace_back(line);
+}
+
+void SetLogEcho(bool echo) {
+  Echo() = echo;
+}
+
+LogCapture::LogCapture() {
+  Captures().push_back(this);
+}
+
+LogCapture::~LogCapture() {
+  auto& captures = Captures();
+  captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
+}
+
+bool LogCapture::Contains(std::string_view text) const {
+  return Count(text) > 0;
+}
+
+int LogCapture::Count(std::string_view text) const {
+  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(), [&](const std::string& l) {
+    return l.find(text) != std::string::npos;
+  }));
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#include "engine/core/transform.h"
+
+#include "engine/core/object.h"
+
+namespace engine {
+
+Affine Transform::ParentMatrix() const {
+  Object* parent = owner_.parent();
+  return parent ? parent->transform().WorldMatrix() : Affine{};
+}
+
+Affine Transform::WorldMatrix() const {
+  return ParentMatrix() * LocalMatrix();
+}
+
+void Transform::SetPosition(Vec3 world) {
+  localPosition_ = ParentMatrix().Inverse().Apply(world);
+}
+
+Vec3 Transform::eulerAngles() const {
+  Vec3 sum = localEuler_;
+  for (Object* p = owner_.parent(); p; p = p->parent()) sum += p->transform().localEulerAngles();
+  return sum;
+}
+
+void Transform::SetEulerAngles(Vec3 world) {
+  Object* parent = owner_.parent();
+  localEuler_ = parent ? world - parent->transform().eulerAngles() : world;
+}
+
+Vec3 Transform::lossyScale() const {
+  Vec3 s = localScale_;
+  for (Object* p = owner_.parent(); p; p = p->parent())
+    s = Vec3::Scale(s, p->transform().localScale());
+  return s;
+}
+
+Vec3 Transform::TransformDirection(Vec3 local) const {
+  float r[3][3];
+  EulerToMatrix(eulerAngles(), r);
+  return {r[0][0] * local.x + r[0][1] * local.y + r[0][2] * local.z,
+          r[1][0] * local.x + r[1][1] * local.y + r[1][2] * local.z,
+          r[2][0] * local.x + r[2][1] * local.y + r[2][2] * local.z};
+}
+
+}  // namespace engine

@@ -1,0 +1,441 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+
+#include "engine/core/component.h"
+#include "engine/core/log.h"
+
+namespace engine {
+namespace {
+
+World*& CurrentWorld() {
+  static World* current = nullptr;
+  return current;
+}
+
+const FrameTime kNoTime{};
+
+}  // namespace
+
+const FrameTime& Time() {
+  World* w = CurrentWorld();
+  return w ? w->time() : kNoTime;
+}
+
+World::World() : previous_(CurrentWorld()) {
+  CurrentWorld() = this;
+}
+
+World::~World() {
+  UnloadAll();
+  CurrentWorld() = previous_;
+}
+
+void World::UnloadAll() {
+  pendingLoads_.clear();
+  pendingUnloads_.clear();
+  for (size_t i = 0; i < scenes_.size(); ++i)
+    if (scenes_[i]->loaded_) UnloadNow(*scenes_[i]);
+  RunDestroys();
+  persistent_ = nullptr;
+  needsCompact_ = true;
+  Compact();
+}
+
+World* World::Current() {
+  return CurrentWorld();
+}
+
+bool World::IsLive(const Component& c, bool includeInactive) {
+  return !c.removed_ && (includeInactive || c.isActiveAndEnabled());
+}
+
+// --- objects ---------------------------------------------------------------------------------
+
+Scene& World::activeScene() {
+  if (!active_ || !active_->loaded_) active_ = &CreateScene("Untitled");
+  return *active_;
+}
+
+Scene& World::PersistentScene() {
+  if (!persistent_) {
+    scenes_.push_back(std::make_unique<Scene>(*this, "DontDestroyOnLoad", -1));
+    persistent_ = scenes_.back().get();
+  }
+  return *persistent_;
+}
+
+Object& World::CreateObject(std::string name, Object* parent, Scene* scene) {
+  Scene& target = parent      ? parent->scene()
+                  : scene     ? *scene
+                  : building_ ? *building_
+                              : activeScene();
+  target.owned_.push_back(std::make_unique<Object>(*this, target, std::move(name)));
+  Object& object = *target.owned_.back();
+  if (parent) {
+    object.parent_ = parent;
+    parent->children_.push_back(&object);
+    object.activeInHierarchy_ = parent->activeInHierarchy_;
+  } else {
+    target.roots_.push_back(&object);
+  }
+  return object;
+}
+
+Object& World::Instantiate(const Template& t, Object* parent) {
+  BeginBuild();
+  Object& root = CreateObject(t.name, parent);
+  if (t.build) t.build(root);
+  EndBuild();
+  return root;
+}
+
+Object& World::Instantiate(const Template& t, Object* parent, Vec3 position) {
+  BeginBuild();
+  Object& root = CreateObject(t.name, parent);
+  if (t.build) t.build(root);
+  root.transform().SetPosition(position);
+  EndBuild();
+  return root;
+}
+
+void World::Register(Component& c) {
+  c.sequence_ = nextSequence_++;
+  components_.push_back(&c);
+  if (buildDepth_ > 0) {
+    buildQueue_.push_back(&c);
+  } else {
+    RunCreate(c);
+    RefreshActivation(c);
+  }
+}
+
+void World::EndBuild() {
+  if (--buildDepth_ > 0) return;
+  std::vector<Component*> queue;
+  queue.swap(buildQueue_);
+  for (Component* c : queue) {
+    RunCreate(*c);
+    RefreshActivation(*c);
+  }
+}
+
+void World::RunCreate(Component& c) {
+  if (c.created_ || c.removed_) return;
+  c.created_ = true;
+  c.OnCreate();
+}
+
+void World::RefreshActivation(Component& c) {
+  if (!c.created_ || c.removed_) return;
+  const bool want = c.enabled_ && c.object_->activeInHierarchy_;
+  if (want && !c.active_) {
+    c.active_ = true;
+    if (!c.started_ && !c.startQueued_) {
+      c.startQueued_ = true;
+      startQueue_.push_back(&c);
+    }
+    c.OnActivate();
+  } else if (!want && c.active_) {
+    c.active_ = false;
+    c.OnDeactivate();
+    if (!c.object_->activeInHierarchy_) c.StopAllRoutines();
+  }
+}
+
+void World::Destroy(Object& object) {
+  if (object.removed_ || object.destroyRequested_) return;
+  object.destroyRequested_ = true;
+  destroyQueue_.emplace_back(&object);
+}
+
+void World::Destroy(Component& component) {
+  if (component.removed_) return;
+  componentDestroyQueue_.emplace_back(&component);
+}
+
+void World::DestroyImmediate(Object& object) {
+  RemoveNow(object);
+}
+
+void World::RemoveComponentNow(Component& c) {
+  if (c.removed_) return;
+  if (c.active_) {
+    c.active_ = false;
+    c.OnDeactivate();
+  }
+  c.removed_ = true;
+  if (c.created_) c.OnRemove();
+  c.StopAllRoutines();
+  c.invokes_.clear();
+  HandleTable::Release(c.handle_);
+  needsCompact_ = true;
+}
+
+void World::RemoveNow(Object& object) {
+  if (object.removed_) return;
+  object.removed_ = true;
+  std::vector<Component*> own;
+  for (auto& c : object.components_) own.push_back(c.get());
+  for (Component* c : own) RemoveComponentNow(*c);
+  std::vector<Object*> kids = object.children_;
+  for (Object* child : kids) RemoveNow(*child);
+  auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
+  list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+  object.activeInHierarchy_ = false;
+  HandleTable::Release(object.handle_);
+  needsCompact_ = true;
+}
+
+void World::DontDestroyOnLoad(Object& object) {
+  Object* root = &object;
+  while (root->parent_) root = root->parent_;
+  Scene& keep = PersistentScene();
+  if (root->scene_ == &keep) return;
+  Scene& from = *root->scene_;
+  from.roots_.erase(std::remove(from.roots_.begin(), from.roots_.end(), root), from.roots_.end());
+  std::vector<Object*> stack{root};
+  while (!stack.empty()) {
+    Object* o = stack.back();
+    stack.pop_back();
+    auto it = std::find_if(from.owned_.begin(), from.owned_.end(),
+                           [&](const std::unique_ptr<Object>& p) { return p.get() == o; });
+    if (it != from.owned_.end()) {
+      keep.owned_.push_back(std::move(*it));
+      from.owned_.erase(it);
+    }
+    o->scene_ = &keep;
+    for (Object* c : o->children_) stack.push_back(c);
+  }
+  keep.roots_.push_back(root);
+}
+
+Object* World::FindObject(const std::string& name) const {
+  for (const auto& scene : scenes_) {
+    if (!scene->loaded_) continue;
+    for (const auto& o : scene->owned_)
+      if (!o->removed_ && o->activeInHierarchy_ && o->name_ == name) return o.get();
+  }
+  return nullptr;
+}
+
+// --- scenes ----------------------------------------------------------------------------------
+
+Scene& World::CreateScene(std::string name, int buildIndex) {
+  scenes_.push_back(std::make_unique<Scene>(*this, std::move(name), buildIndex));
+  Scene& scene = *scenes_.back();
+  if (!active_ || !active_->loaded_) active_ = &scene;
+  return scene;
+}
+
+Scene* World::FindScene(const std::string& name) const {
+  for (const auto& scene : scenes_)
+    if (scene->loaded_ && scene->name_ == name) return scene.get();
+  return nullptr;
+}
+
+std::vector<Scene*> World::scenes() const {
+  std::vector<Scene*> out;
+  for (const auto& scene : scenes_)
+    if (scene->loaded_ && scene.get() != persistent_) out.push_back(scene.get());
+  return out;
+}
+
+bool World::LoadScene(const std::string& name, LoadMode mode) {
+  if (!SceneRegistry::Find(name)) {
+    Log("Scene '" + name + "' is not registered");
+    return false;
+  }
+  auto state = std::make_shared<SceneLoad>();
+  state->name = name;
+  pendingLoads_.push_back({state, mode, time_.frameCount});
+  if (!inFrame_) RunSceneSwitches();
+  return true;
+}
+
+bool World::LoadScene(int buildIndex, LoadMode mode) {
+  const SceneRegistry::Entry* entry = SceneRegistry::Find(buildIndex);
+  if (!entry) {
+    Log("No scene has build index " + std::to_string(buildIndex));
+    return false;
+  }
+  return LoadScene(entry->name, mode);
+}
+
+std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name, LoadMode mode) {
+  if (!SceneRegistry::Find(name)) {
+    Log("Scene '" + name + "' is not registered");
+    return nullptr;
+  }
+  auto state = std::make_shared<SceneLoad>();
+  state->name = name;
+  pendingLoads_.push_back({state, mode, time_.frameCount + std::max(1, backgroundFrames)});
+  return state;
+}
+
+void World::UnloadScene(const std::string& name) {
+  pendingUnloads_.push_back(name);
+  if (!inFrame_) RunSceneSwitches();
+}
+
+void World::BuildScene(Scene& scene, const SceneBuilder& builder) {
+  Scene* outer = building_;
+  building_ = &scene;
+  BeginBuild();
+  if (builder) builder(scene);
+  EndBuild();
+  building_ = outer;
+}
+
+void World::UnloadNow(Scene& scene) {
+  if (!scene.loaded_) return;
+  std::vector<Object*> roots = scene.roots_;
+  for (Object* root : roots) RemoveNow(*root);
+  scene.loaded_ = false;
+  if (active_ == &scene) active_ = nullptr;
+  needsCompact_ = true;
+}
+
+void World::RunSceneSwitches() {
+  for (const std::string& name : std::exchange(pendingUnloads_, {}))
+    if (Scene* scene = FindScene(name)) UnloadNow(*scene);
+
+  std::vector<PendingLoad> waiting;
+  for (PendingLoad& load : std::exchange(pendingLoads_, {})) {
+    if (load.dueFrame > time_.frameCount || !load.state->allowSceneActivation) {
+      load.state->progress = load.state->allowSceneActivation ? 0.5f : 0.9f;
+      waiting.push_back(std::move(load));
+      continue;
+    }
+    const SceneRegistry::Entry* entry = SceneRegistry::Find(load.state->name);
+    if (!entry) {
+      load.state->failed = true;
+      load.state->isDone = true;
+      continue;
+    }
+    if (load.mode == LoadMode::Single) {
+      for (auto& scene : scenes_)
+        if (scene->loaded_ && scene.get() != persistent_) UnloadNow(*scene);
+    }
+    Scene& scene = CreateScene(entry->name, entry->buildIndex);
+    if (load.mode == LoadMode::Single) active_ = &scene;
+    BuildScene(scene, entry->builder);
+    load.state->progress = 1;
+    load.state->isDone = true;
+  }
+  // Loads asked for while building wait for their own turn.
+  for (PendingLoad& load : pendingLoads_) waiting.push_back(std::move(load));
+  pendingLoads_ = std::move(waiting);
+  if (!inFrame_) Compact();
+}
+
+// --- the frame -------------------------------------------------------------------------------
+
+void World::RunFirstFrames() {
+  while (!startQueue_.empty()) {
+    std::vector<Component*> queue;
+    queue.swap(startQueue_);
+    for (Component* c : queue) {
+      c->startQueued_ = false;
+      if (c->removed_ || !c->active_ || c->started_) continue;
+      c->started_ = true;
+      c->OnFirstFrame();
+    }
+  }
+}
+
+void World::RunDestroys() {
+  while (!destroyQueue_.empty() || !componentDestroyQueue_.empty()) {
+    for (Ref<Component>& ref : std::exchange(componentDestroyQueue_, {}))
+      if (Component* c = ref.get()) RemoveComponentNow(*c);
+    for (Ref<Object>& ref : std::exchange(destroyQueue_, {}))
+      if (Object* o = ref.get()) RemoveNow(*o);
+  }
+}
+
+void World::Compact() {
+  if (!needsCompact_) return;
+  needsCompact_ = false;
+  std::erase_if(components_, [](Component* c) { return c->removed_; });
+  std::erase_if(startQueue_, [](Component* c) { return c->removed_; });
+  for (auto& scene : scenes_) {
+    for (auto& o : scene->owned_)
+      if (!o->removed_) std::erase_if(o->components_, [](const auto& c) { return c->removed_; });
+    std::erase_if(scene->owned_, [](const auto& o) { return o->removed_; });
+  }
+  std::erase_if(scenes_, [this](const auto& s) { return !s->loaded_ && s.get() != persistent_; });
+  // A scene that a removal hook made while everything was unloading goes too.
+}
+
+void World::Frame(float realSeconds) {
+  inFrame_ = true;
+  const float unscaled = std::clamp(realSeconds, 0.0f, time_.maximumDeltaTime);
+  const float scaled = unscaled * std::max(time_.timeScale, 0.0f);
+  time_.unscaledDeltaTime = unscaled;
+  time_.deltaTime = scaled;
+  time_.time += scaled;
+  time_.unscaledTime += unscaled;
+  ++time_.frameCount;
+
+  if (inputStep_) inputStep_();
+
+  // Fixed steps read the fixed frame time.
+  while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6f) {
+    time_.fixedTime += time_.fixedDeltaTime;
+    time_.deltaTime = time_.fixedDeltaTime;
+    const size_t n = components_.size();
+    for (size_t i = 0; i < n; ++i) {
+      Component* c = components_[i];
+      if (!c->removed_ && c->started_ && c->active_) c->PhysicsTick();
+    }
+  }
+  time_.deltaTime = scaled;
+
+  RunFirstFrames();
+
+  size_t n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->removed_ && c->started_ && c->active_) c->Tick();
+  }
+
+  n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (c->removed_) continue;
+    if (!c->invokes_.empty()) c->RunDueInvokes(time_.time);
+    if (!c->removed_ && !c->routines_.empty()) c->StepRoutines();
+  }
+
+  n = components_.size();
+  for (size_t i = 0; i < n; ++i) {
+    Component* c = components_[i];
+    if (!c->removed_ && c->started_ && c->active_) c->LateTick();
+  }
+
+  RunDestroys();
+  RunSceneSwitches();
+  Compact();
+  inFrame_ = false;
+
+  if (renderStep_) renderStep_();
+  if (audioStep_) audioStep_();
+}
+
+void World::SetAppPaused(bool paused) {
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->removed_ && c->active_) c->OnAppPause(paused);
+  }
+}
+
+void World::Quit() {
+  if (quitting_) return;
+  quitting_ = true;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (!c->removed_ && c->created_) c->OnAppQuit();
+  }
+}
+
+}  // namespace engine

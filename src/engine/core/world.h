@@ -1,0 +1,172 @@
+// The world runs the frame: it owns the loaded scenes and every object in them, and calls the
+// components' hooks in a fixed order.
+//
+// A frame (`Frame(seconds)`):
+//   1. input dispatch (the input step a backend or the event system installs)
+//   2. fixed steps: PhysicsTick, 0.02 s each, as many as are due
+//   3. first-frame hooks of components that became active
+//   4. every Tick, in creation order
+//   5. routines and delayed calls
+//   6. every LateTick
+//   7. deferred destroys (OnRemove, then free)
+//   8. scene loads and unloads that became due
+//   9. render, then the after-render callbacks
+//  10. audio
+// Only components whose OnFirstFrame has run get PhysicsTick, Tick and LateTick.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/template.h"
+#include "engine/core/time.h"
+#include "engine/math/vec.h"
+
+namespace engine {
+
+class Component;
+
+enum class LoadMode { Single, Additive };
+
+class World {
+ public:
+  World();
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // The world of this process (the last one made that still exists); nullptr when none.
+  static World* Current();
+
+  FrameTime& time() { return time_; }
+  const FrameTime& time() const { return time_; }
+
+  // Runs one frame that took `realSeconds` of real time.
+  void Frame(float realSeconds);
+
+  // --- objects ---
+  // Makes an empty object under `parent` (or a root of `scene`, default the active scene).
+  Object& CreateObject(std::string name, Object* parent = nullptr, Scene* scene = nullptr);
+  // Builds a template under `parent` (a root of the active scene when none), keeping the
+  // position the template gives, or at a world position.
+  Object& Instantiate(const Template& t, Object* parent = nullptr);
+  Object& Instantiate(const Template& t, Object* parent, Vec3 position);
+  // Destroys at the end of the frame (with children).
+  void Destroy(Object& object);
+  void Destroy(Component& component);
+  // Destroys now: OnRemove runs and handles read as none at once; memory is freed at the end
+  // of the frame so that running loops stay safe.
+  void DestroyImmediate(Object& object);
+  // Keeps a root object (and its tree) across single scene loads.
+  void DontDestroyOnLoad(Object& object);
+  // The first object with that name that is active in the hierarchy.
+  Object* FindObject(const std::string& name) const;
+  // Every live component of type T on active objects, in creation order.
+  template <class T>
+  std::vector<T*> FindAll(bool includeInactive = false) const {
+    std::vector<T*> out;
+    for (Component* c : components_)
+      if (c && IsLive(*c, includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    return out;
+  }
+  template <class T>
+  T* FindFirst(bool includeInactive = false) const {
+    for (Component* c : components_)
+      if (c && IsLive(*c, includeInactive))
+        if (auto* t = dynamic_cast<T*>(c)) return t;
+    return nullptr;
+  }
+
+  // --- scenes ---
+  // Loads a registered scene at the end of this frame. False when no such scene exists.
+  bool LoadScene(const std::string& name, LoadMode mode = LoadMode::Single);
+  bool LoadScene(int buildIndex, LoadMode mode = LoadMode::Single);
+  // Loads in the background: the scene is built `backgroundFrames` frames later while the
+  // loaded scenes keep running; nullptr when no such scene exists.
+  std::shared_ptr<SceneLoad> LoadSceneAsync(const std::string& name,
+                                            LoadMode mode = LoadMode::Single);
+  // Unloads every scene, the kept objects too, at once (end of a run).
+  void UnloadAll();
+  // Unloads a loaded scene at the end of this frame (OnRemove of all its objects).
+  void UnloadScene(const std::string& name);
+  // Makes an empty scene at once (tests and tools).
+  Scene& CreateScene(std::string name, int buildIndex = -1);
+  Scene* FindScene(const std::string& name) const;
+  std::vector<Scene*> scenes() const;
+  // The scene new objects go to (made empty on first use when none is loaded).
+  Scene& activeScene();
+  void SetActiveScene(Scene& scene) { active_ = &scene; }
+  // Frames a background load takes (at least 1).
+  int backgroundFrames = 2;
+
+  // --- application ---
+  void SetAppPaused(bool paused);
+  // Sends OnAppQuit and marks the world as quitting.
+  void Quit();
+  bool quitting() const { return quitting_; }
+
+  // --- host steps ---
+  void SetInputStep(std::function<void()> step) { inputStep_ = std::move(step); }
+  void SetRenderStep(std::function<void()> step) { renderStep_ = std::move(step); }
+  void SetAudioStep(std::function<void()> step) { audioStep_ = std::move(step); }
+
+ private:
+  friend class Object;
+  friend class Component;
+
+  struct PendingLoad {
+    std::shared_ptr<SceneLoad> state;
+    LoadMode mode;
+    int dueFrame;
+  };
+
+  static bool IsLive(const Component& c, bool includeInactive);
+  void Register(Component& c);
+  void BeginBuild() { ++buildDepth_; }
+  void EndBuild();
+  void RunCreate(Component& c);
+  void RefreshActivation(Component& c);
+  void RefreshTree(Object& root);
+  void RemoveNow(Object& object);
+  void RemoveComponentNow(Component& c);
+  void RunFirstFrames();
+  void RunDestroys();
+  void RunSceneSwitches();
+  void BuildScene(Scene& scene, const SceneBuilder& builder);
+  void UnloadNow(Scene& scene);
+  void Compact();
+  Scene& PersistentScene();
+
+  FrameTime time_;
+  std::vector<std::unique_ptr<Scene>> scenes_;
+  Scene* active_ = nullptr;
+  Scene* persistent_ = nullptr;
+  std::vector<Component*> components_;
+  std::uint64_t nextSequence_ = 1;
+  int buildDepth_ = 0;
+  std::vector<Component*> buildQueue_;
+  std::vector<Component*> startQueue_;
+  std::vector<Ref<Object>> destroyQueue_;
+  std::vector<Ref<Component>> componentDestroyQueue_;
+  std::vector<PendingLoad> pendingLoads_;
+  std::vector<std::string> pendingUnloads_;
+  std::vector<std::unique_ptr<Scene>> deadScenes_;
+  Scene* building_ = nullptr;
+  bool inFrame_ = false;
+  bool quitting_ = false;
+  bool needsCompact_ = false;
+  float fixedAccumulator_ = 0;
+  std::function<void()> inputStep_, renderStep_, audioStep_;
+  World* previous_ = nullptr;
+};
+
+// The frame time of the current world (zeros when none).
+const FrameTime& Time();
+
+}  // namespace engine

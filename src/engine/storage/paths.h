@@ -1,0 +1,25 @@
+// Where the game's files are: the data root (read-only game data: levels, figures, sounds,
+// settings) and the persistent-data folder (saves, the install id, statistics).
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine {
+
+// The data root: set explicitly, else $MARROWFALL_DATA, else `data/` next to the executable.
+const std::filesystem::path& DataRoot();
+void SetDataRoot(const std::filesystem::path& root);
+
+// The persistent-data folder (created on first use): set explicitly (--data-dir, tests), else
+// $XDG_DATA_HOME/marrowfall, else ~/.local/share/marrowfall.
+const std::filesystem::path& PersistentDataPath();
+void SetPersistentDataPath(const std::filesystem::path& folder);
+
+// Reads a text file under the data root, e.g. "levels/intro.txt". None when it is missing or
+// unreadable (a log line names the file).
+std::optional<std::string> ReadTextResource(std::string_view relativePath);
+
+}  // namespace engine
