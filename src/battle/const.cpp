@@ -1,0 +1,130 @@
+#include "battle/const.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A level-id table whose value steps at the given first ids (ascending, the first one 0).
+struct Step {
+  int firstId;
+  int value;
+};
+
+template <size_t N>
+std::array<int, 120> ByLevelId(const Step (&steps)[N]) {
+  std::array<int, 120> table{};
+  for (int id = 0; id < 120; ++id) {
+    for (const Step& step : steps) {
+      if (id >= step.firstId) table[id] = step.value;
+    }
+  }
+  return table;
+}
+
+constexpr Step kCoinsFertilizer[] = {{0, 10}, {10, 15}, {20, 20}, {30, 25}, {60, 30}, {90, 35}};
+constexpr Step kCoinsFertilizerAnother[] = {{0, 2}, {10, 3}, {20, 4}, {30, 5}, {60, 6}, {90, 7}};
+constexpr Step kCoinsLevel[] = {{0, 360}, {10, 330}, {20, 300}, {30, 350}, {60, 375}, {90, 400}};
+constexpr Step kCoinsLevelAnother[] = {{0, 5},   {2, 6},   {4, 7},   {6, 8},   {8, 10},
+                                       {10, 12}, {12, 14}, {13, 12}, {15, 14}, {20, 15},
+                                       {30, 18}, {60, 19}, {90, 20}};
+
+struct BossLevel {
+  BOSS_TYPE boss;
+  int location, level;
+};
+
+constexpr BossLevel kMustDie[] = {
+    {BOSS_TYPE::DEFAULT, 0, 29}, {BOSS_TYPE::DRACULA, 1, 29}, {BOSS_TYPE::ZOMBOPOLEON, 2, 29},
+    {BOSS_TYPE::KING, 3, 29},    {BOSS_TYPE::DYSON, 3, 24},
+};
+
+constexpr BossLevel kMustRetire[] = {
+    {BOSS_TYPE::DEFAULT, 0, 9},  {BOSS_TYPE::DEFAULT, 0, 19},    {BOSS_TYPE::DRACULA, 1, 9},
+    {BOSS_TYPE::DRACULA, 1, 19}, {BOSS_TYPE::ZOMBOPOLEON, 2, 9}, {BOSS_TYPE::ZOMBOPOLEON, 2, 19},
+    {BOSS_TYPE::KING, 3, 9},     {BOSS_TYPE::KING, 3, 19},       {BOSS_TYPE::DYSON, 3, 14},
+    {BOSS_TYPE::DYSON, 2, 14},   {BOSS_TYPE::DYSON, 2, 24},
+};
+
+// NONE stands for any of the five bosses that have such levels.
+template <size_t N>
+bool Holds(const BossLevel (&rules)[N], BOSS_TYPE boss, int location, int level) {
+  for (const BossLevel& rule : rules) {
+    if ((boss == BOSS_TYPE::NONE || boss == rule.boss) && rule.location == location &&
+        rule.level == level) {
+      return true;
+    }
+  }
+  return false;
+}
+
+}  // namespace
+
+const std::array<int, 120> CONST::COINS_FERTILIZER = ByLevelId(kCoinsFertilizer);
+const std::array<int, 120> CONST::COINS_FERTILIZER_ANOTHER = ByLevelId(kCoinsFertilizerAnother);
+const std::array<int, 120> CONST::COINS_LEVEL = ByLevelId(kCoinsLevel);
+const std::array<int, 120> CONST::COINS_LEVEL_ANOTHER = ByLevelId(kCoinsLevelAnother);
+const StarPriceTable CONST::STAR_PRICE;
+
+void CONST::ComputeGrid(int width, int height) {
+  // The arithmetic is in 32-bit floats on purpose: floor(768 / 9.6) must give 80.
+  float w = static_cast<float>(std::max(width, height));
+  float h = static_cast<float>(std::min(width, height));
+  if (h <= 0) return;
+  float cellWidth, cellHeight;
+  if (w / h > 1.35f) {
+    cellWidth = std::floor(w / 12.0f);
+    cellHeight = std::floor(h / 8.0f);
+  } else {
+    cellWidth = std::floor(w / 12.8f);
+    cellHeight = std::floor(h / 9.6f);
+  }
+  float pixelSize = 6.4f / h;
+  CELL_SIZE = engine::Vec2(cellWidth * pixelSize, cellHeight * pixelSize);
+  CELL_RADIUS = (CELL_SIZE.x + CELL_SIZE.y) / 2;
+  CHARACTER_SIZE_MULTIPLIER = CELL_RADIUS / 0.8f;
+  MAX_ANGLE = std::atan(5.6712804f * CELL_SIZE.y / CELL_SIZE.x) * 57.29578f;
+}
+
+float CONST::BOSS_HEALTH(BOSS_TYPE bossType) {
+  switch (bossType) {
+    case BOSS_TYPE::DEFAULT:
+      return BOSS_HEALTH_DEFAULT;
+    case BOSS_TYPE::TOMATO:
+      return BOSS_HEALTH_TOMATO;
+    case BOSS_TYPE::CORN:
+      return BOSS_HEALTH_CORN;
+    case BOSS_TYPE::EGGPLANT:
+      return BOSS_HEALTH_EGGPLANT;
+    case BOSS_TYPE::ZOMBOPOLEON:
+      return ZOMBOPOLEON_HEALTH;
+    case BOSS_TYPE::DYSON:
+      return DYSON_HEALTH;
+    case BOSS_TYPE::KING:
+      return KING_HEALTH;
+    case BOSS_TYPE::PUMPKIN:
+      return BOSS_HEALTH_PUMPKIN;
+    case BOSS_TYPE::CUCUMBER:
+      return BOSS_HEALTH_CUCUMBER;
+    case BOSS_TYPE::PEPPER:
+      return BOSS_HEALTH_PEPPER;
+    case BOSS_TYPE::PEAS:
+      return BOSS_HEALTH_PEAS;
+    case BOSS_TYPE::FROGGY:
+      return FROG_HEALTH;
+    case BOSS_TYPE::DRACULA:
+      return DRACULA_HEALTH;
+    case BOSS_TYPE::NONE:
+    case BOSS_TYPE::SECRET:
+      break;
+  }
+  return BOSS_HEALTH_DEFAULT;
+}
+
+bool CONST::MUST_BOSS_DIE(BOSS_TYPE bossType, int locationNumber, int levelNumber) {
+  return Holds(kMustDie, bossType, locationNumber, levelNumber);
+}
+
+bool CONST::MUST_BOSS_RETIRE(BOSS_TYPE bossType, int locationNumber, int levelNumber) {
+  return Holds(kMustRetire, bossType, locationNumber, levelNumber);
+}
