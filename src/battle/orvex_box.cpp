@@ -1,0 +1,7 @@
+#include "battle/orvex_box.h"
+
+namespace Orvex {
+
+constinit const Box Box::zero{};
+
+}  // namespace Orvex
