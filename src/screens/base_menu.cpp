@@ -1,0 +1,58 @@
+#include "screens/base_menu.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "battle/const.h"
+#include "engine/core/log.h"
+#include "engine/math/number.h"
+#include "engine/render/screen.h"
+
+namespace {
+
+constexpr float kWorldHeight = 6.4f;
+// Wider than this, the screen holds 12 x 8 cells; otherwise 12.8 x 9.6.
+constexpr float kWideRatio = 1.35f;
+// tan 80 degrees: square cells give an 80 degree aiming limit.
+constexpr float kTanMaxAngle = 5.6712804f;
+constexpr float kRadToDeg = 57.29578f;
+
+std::string VectorText(engine::Vec2 v) {
+  return "(" + engine::FormatFloat(v.x) + ", " + engine::FormatFloat(v.y) + ")";
+}
+
+}  // namespace
+
+void BaseMenu::OnCreate() {
+  Init();
+}
+
+void BaseMenu::Init() {
+  if (_inited) return;
+  _inited = true;
+
+  // All in 32-bit floats, so that the floors below land where the screen sizes say.
+  engine::Vec2 dimentions(static_cast<float>(engine::Screen::width()),
+                          static_cast<float>(engine::Screen::height()));
+  if (dimentions.y > dimentions.x) std::swap(dimentions.x, dimentions.y);
+  _dimentions = dimentions;
+  engine::Log("screen " + VectorText(_dimentions));
+  if (!(_dimentions.y > 0)) {
+    // No screen to measure: the grid keeps its start-up values rather than dividing by zero.
+    engine::Log("screen has no size; grid metrics left unset");
+    return;
+  }
+
+  ratio = _dimentions.x / _dimentions.y;
+  pixelSize = kWorldHeight / _dimentions.y;
+  const engine::Vec2 cellPixels =
+      ratio > kWideRatio
+          ? engine::Vec2(std::floor(_dimentions.x / 12.0f), std::floor(_dimentions.y / 8.0f))
+          : engine::Vec2(std::floor(_dimentions.x / 12.8f), std::floor(_dimentions.y / 9.6f));
+  CONST::CELL_SIZE = cellPixels * pixelSize;
+  engine::Log("pixelSize " + engine::FormatFloat(pixelSize));
+  CONST::CELL_RADIUS = (CONST::CELL_SIZE.x + CONST::CELL_SIZE.y) * 0.5f;
+  CONST::CHARACTER_SIZE_MULTIPLIER = CONST::CELL_RADIUS / 0.8f;
+  CONST::MAX_ANGLE = std::atan(CONST::CELL_SIZE.y / CONST::CELL_SIZE.x * kTanMaxAngle) * kRadToDeg;
+}
