@@ -1,0 +1,109 @@
+#include "app/command_line.h"
+
+#include <charconv>
+
+namespace {
+
+template <class Int>
+bool ParseNumber(const std::string& text, Int& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error) {
+  CommandLine cl;
+  for (size_t i = 0; i < args.size(); ++i) {
+    const std::string& arg = args[i];
+    auto value = [&](const char* what) -> const std::string* {
+      if (i + 1 >= args.size()) {
+        error = arg + " needs " + what;
+        return nullptr;
+      }
+      return &args[++i];
+    };
+    if (arg == "--help" || arg == "-h") {
+      cl.help = true;
+    } else if (arg == "--version") {
+      cl.version = true;
+    } else if (arg == "--headless") {
+      cl.headless = true;
+    } else if (arg == "--bot") {
+      cl.bot = true;
+    } else if (arg == "--check-data") {
+      cl.checkData = true;
+    } else if (arg == "--frames") {
+      const std::string* v = value("a number of frames");
+      int frames = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, frames) || frames < 0) {
+        error = "--frames needs a whole number of 0 or more, not '" + *v + "'";
+        return std::nullopt;
+      }
+      cl.frames = frames;
+    } else if (arg == "--seed") {
+      const std::string* v = value("a number");
+      unsigned seed = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, seed)) {
+        error = "--seed needs a whole number of 0 or more, not '" + *v + "'";
+        return std::nullopt;
+      }
+      cl.seed = seed;
+    } else if (arg == "--level") {
+      const std::string* v = value("a level id");
+      int level = 0;
+      if (!v) return std::nullopt;
+      if (!ParseNumber(*v, level)) {
+        error = "--level needs a level id (location x 30 + level, or -31), not '" + *v + "'";
+        return std::nullopt;
+      }
+      cl.level = level;
+    } else if (arg == "--data-dir") {
+      const std::string* v = value("a folder");
+      if (!v) return std::nullopt;
+      cl.dataDir = *v;
+    } else if (arg == "--format-level") {
+      const std::string* v = value("a level file");
+      if (!v) return std::nullopt;
+      cl.formatLevel = *v;
+    } else if (arg == "--screenshot") {
+      const std::string* v = value("a PNG file name");
+      if (!v) return std::nullopt;
+      cl.screenshot = *v;
+    } else {
+      error = "unknown option '" + arg + "' (see --help)";
+      return std::nullopt;
+    }
+  }
+  return cl;
+}
+
+std::string UsageText() {
+  return R"(Usage: marrowfall [options]
+
+Marrowfall: brave vegetables hold the shelves against waves of zombies.
+Without options the game opens its window.
+
+Options:
+  --headless            run without a window or sound, at a fixed 1/60 s frame time
+  --frames N            stop after N frames (headless: 600 when no battle runs)
+  --seed N              seed of the random source (the same seed plays the same way)
+  --level ID            start the battle of level ID (location x 30 + level; -31 the intro)
+  --bot                 the built-in player plays the battle
+  --data-dir DIR        keep saves in DIR instead of the per-user data folder
+  --check-data          check every data file; print each error as FILE:LINE: message
+  --format-level FILE   read a level file and print it in its canonical form
+  --screenshot FILE     render a frame to a PNG file with the software renderer
+  --version             print the version
+  --help                print this text
+
+Exit codes:
+  0  done
+  1  --check-data found errors
+  2  bad command line, or --format-level found an error in the file
+)";
+}

@@ -1,0 +1,33 @@
+// The options of the marrowfall executable and their parser.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  bool help = false;
+  bool version = false;
+  bool headless = false;
+  bool bot = false;
+  bool checkData = false;
+  std::optional<int> frames;
+  std::optional<unsigned> seed;
+  std::optional<int> level;
+  std::string dataDir;
+  std::string formatLevel;
+  std::string screenshot;
+};
+
+// Parses the arguments after the program name. On a bad argument answers none and sets
+// `error` to a one-line message.
+std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
+                                            std::string& error);
+
+// The text of --help, exit codes included.
+std::string UsageText();
+
+// Exit codes.
+inline constexpr int kExitOk = 0;
+inline constexpr int kExitDataErrors = 1;
+inline constexpr int kExitUsage = 2;

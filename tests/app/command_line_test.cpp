@@ -1,0 +1,42 @@
+#include "app/command_line.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(CommandLineTest, ReadsEveryOption) {
+  std::string error;
+  auto cl = ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--level", "-31",
+                              "--bot", "--data-dir", "/tmp/x", "--screenshot", "a.png"},
+                             error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_TRUE(cl->headless);
+  EXPECT_TRUE(cl->bot);
+  EXPECT_EQ(cl->frames, 600);
+  EXPECT_EQ(cl->seed, 7u);
+  EXPECT_EQ(cl->level, -31);
+  EXPECT_EQ(cl->dataDir, "/tmp/x");
+  EXPECT_EQ(cl->screenshot, "a.png");
+}
+
+TEST(CommandLineTest, RejectsBadArguments) {
+  struct Case {
+    std::vector<std::string> args;
+    std::string message;
+  };
+  const Case cases[] = {
+      {{"--frames"}, "--frames needs"},
+      {{"--frames", "ten"}, "'ten'"},
+      {{"--frames", "-1"}, "0 or more"},
+      {{"--seed", "1x"}, "'1x'"},
+      {{"--level", ""}, "level id"},
+      {{"--fly"}, "unknown option '--fly'"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(ParseCommandLine(c.args, error)) << c.args[0];
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+}  // namespace
