@@ -1,0 +1,396 @@
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <limits>
+#include <type_traits>
+#include <variant>
+
+#include "engine/core/log.h"
+#include "engine/device/clock.h"
+#include "engine/storage/file_pref_store.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/pref_store.h"
+#include "scratch_folder.h"
+
+namespace engine {
+namespace {
+
+using Values = std::map<std::string, PrefStore::Value>;
+
+// Equality that tells floats apart by their bits (so -0 and NaN round trips count).
+void ExpectSameValues(const Values& expected, const Values& actual) {
+  ASSERT_EQ(expected.size(), actual.size());
+  for (const auto& [key, value] : expected) {
+    auto it = actual.find(key);
+    ASSERT_NE(it, actual.end()) << "missing key " << key;
+    ASSERT_EQ(value.index(), it->second.index()) << key;
+    if (const float* f = std::get_if<float>(&value)) {
+      float g = std::get<float>(it->second);
+      EXPECT_EQ(0, std::memcmp(f, &g, sizeof g)) << key << ": " << *f << " vs " << g;
+    } else {
+      EXPECT_EQ(value, it->second) << key;
+    }
+  }
+}
+
+TEST(MemoryPrefStore, TypedReadsDefaultsAndDeletes) {
+  MemoryPrefStore store;
+  EXPECT_EQ(store.GetInt("coins", 7), 7);
+  EXPECT_FALSE(store.HasKey("coins"));
+
+  store.SetInt("coins", 120);
+  store.SetFloat("volume", 0.25f);
+  store.SetString("name", "Ada");
+  EXPECT_EQ(store.GetInt("coins"), 120);
+  EXPECT_EQ(store.GetFloat("volume"), 0.25f);
+  EXPECT_EQ(store.GetString("name"), "Ada");
+
+  // A key read as another type answers the default, and keeps its value.
+  EXPECT_EQ(store.GetFloat("coins", -1.0f), -1.0f);
+  EXPECT_EQ(store.GetString("coins", "none"), "none");
+  EXPECT_EQ(store.GetInt("name", 3), 3);
+  EXPECT_EQ(store.GetInt("coins"), 120);
+
+  // A set of another type replaces the value and its type.
+  store.SetString("coins", "many");
+  EXPECT_EQ(store.GetInt("coins", -5), -5);
+  EXPECT_EQ(store.GetString("coins"), "many");
+
+  store.DeleteKey("coins");
+  EXPECT_FALSE(store.HasKey("coins"));
+  EXPECT_TRUE(store.HasKey("name"));
+  store.DeleteKey("never-set");
+  store.DeleteAll();
+  EXPECT_TRUE(store.values().empty());
+  EXPECT_TRUE(store.Save());
+}
+
+TEST(Prefs, SetPrefsInstallsAStoreAndAnswersThePreviousOne) {
+  Prefs().SetInt("a", 1);
+  auto replaced = SetPrefs(std::make_unique<MemoryPrefStore>());
+  ASSERT_NE(replaced, nullptr);
+  EXPECT_EQ(replaced->GetInt("a"), 1);
+  EXPECT_FALSE(Prefs().HasKey("a"));
+  // Installing nothing leaves a usable empty store.
+  SetPrefs(nullptr);
+  Prefs().SetInt("b", 2);
+  EXPECT_EQ(Prefs().GetInt("b"), 2);
+}
+
+TEST(FilePrefStore, RoundTripsAwkwardKeysStringsAndNumbers) {
+  ScratchFolder folder;
+  const Values values = {
+      {"", std::string("empty key")},
+      {"line\nbreak", std::string("two\nlines\r\nand a tab\there")},
+      {"key=with=equals", std::string("value=with=equals")},
+      {"back\\slash \\n not an escape", std::string("\\t\\x41")},
+      {"ключ 鍵 ☃ 🐸", std::string("ünïcødé 🐸 текст")},
+      {std::string("nul\0inside", 10), std::string("\0\x01\x7f", 3)},
+      {"raw \xff\xc0\x80 bytes", std::string("\xed\xa0\x80 surrogate, \xf4\x90 cut")},
+      {"int_min", INT_MIN},
+      {"int_max", INT_MAX},
+      {"zero", 0},
+      {"tenth", 0.1f},
+      {"minus_zero", -0.0f},
+      {"denormal", std::numeric_limits<float>::denorm_min()},
+      {"float_max", std::numeric_limits<float>::max()},
+      {"float_lowest", std::numeric_limits<float>::lowest()},
+      {"pi", 3.14159274f},
+      {"infinity", std::numeric_limits<float>::infinity()},
+      {"not_a_number", std::numeric_limits<float>::quiet_NaN()},
+      {"empty", std::string()},
+  };
+  const auto file = folder / "prefs.dat";
+  {
+    FilePrefStore store(file);
+    EXPECT_EQ(store.loadReport().source, PrefLoadSource::NO_FILE);
+    for (const auto& [key, value] : values) {
+      std::visit(
+          [&](const auto& v) {
+            using T = std::decay_t<decltype(v)>;
+            if constexpr (std::is_same_v<T, int>) store.SetInt(key, v);
+            if constexpr (std::is_same_v<T, float>) store.SetFloat(key, v);
+            if constexpr (std::is_same_v<T, std::string>) store.SetString(key, v);
+          },
+          value);
+    }
+    ASSERT_TRUE(store.Save());
+  }
+  FilePrefStore reloaded(file);
+  EXPECT_EQ(reloaded.loadReport().source, PrefLoadSource::MAIN);
+  ExpectSameValues(values, reloaded.values());
+
+  // One line per entry plus the header and the checksum: nothing raw leaks a line break.
+  const std::string text = ReadBytes(file);
+  EXPECT_EQ(static_cast<size_t>(std::count(text.begin(), text.end(), '\n')), values.size() + 2);
+  EXPECT_EQ(text.find('\0'), std::string::npos);
+}
+
+// Saved twice: the file holds the second save, the backup the first.
+const Values kFirstSave = {{"coins", 100}, {"name", std::string("first")}};
+const Values kSecondSave = {{"coins", 250}, {"name", std::string("second")}, {"volume", 0.5f}};
+
+void SaveTwice(const std::filesystem::path& file) {
+  FilePrefStore store(file);
+  store.SetInt("coins", 100);
+  store.SetString("name", "first");
+  ASSERT_TRUE(store.Save());
+  store.SetInt("coins", 250);
+  store.SetString("name", "second");
+  store.SetFloat("volume", 0.5f);
+  ASSERT_TRUE(store.Save());
+}
+
+struct DamagedFile {
+  std::filesystem::path original;  // the damaged file, before it was moved aside
+  std::string bytes;               // what it held
+};
+
+struct DamageCase {
+  const char* name;
+  // Damages the files next to `file` and answers the damaged ones in the order they are met.
+  std::function<std::vector<DamagedFile>(const std::filesystem::path& file)> damage;
+  PrefLoadSource source;
+  Values expected;
+  int logLines;
+};
+
+std::filesystem::path Sibling(const std::filesystem::path& file, const char* suffix) {
+  auto path = file;
+  path += suffix;
+  return path;
+}
+
+std::vector<DamagedFile> Replace(const std::filesystem::path& file, const std::string& bytes) {
+  WriteBytes(file, bytes);
+  return {{file, bytes}};
+}
+
+TEST(FilePrefStore, DamagedFilesLoadTheLastGoodValuesAndAreMovedAside) {
+  const std::vector<DamageCase> cases = {
+      {"nothing saved yet",
+       [](const auto&) { return std::vector<DamagedFile>{}; },
+       PrefLoadSource::NO_FILE,
+       {},
+       0},
+      {"zero-length file", [](const auto& f) { return Replace(f, ""); }, PrefLoadSource::BACKUP,
+       kFirstSave, 1},
+      {"file cut half-way",
+       [](const auto& f) {
+         std::string bytes = ReadBytes(f);
+         return Replace(f, bytes.substr(0, bytes.size() / 2));
+       },
+       PrefLoadSource::BACKUP, kFirstSave, 1},
+      {"garbage file",
+       [](const auto& f) { return Replace(f, std::string("\x89PNG\0\xff junk", 11)); },
+       PrefLoadSource::BACKUP, kFirstSave, 1},
+      {"bad checksum",
+       [](const auto& f) {
+         std::string bytes = ReadBytes(f);
+         bytes.replace(bytes.find("250"), 3, "999");
+         return Replace(f, bytes);
+       },
+       PrefLoadSource::BACKUP, kFirstSave, 1},
+      {"leftover temporary file",
+       [](const auto& f) {
+         return Replace(Sibling(f, ".tmp"), FilePrefStore::Serialize({{"coins", 1000000}}));
+       },
+       PrefLoadSource::MAIN, kSecondSave, 1},
+      {"missing file with a backup",
+       [](const auto& f) {
+         std::filesystem::remove(f);
+         return std::vector<DamagedFile>{};
+       },
+       PrefLoadSource::BACKUP, kFirstSave, 1},
+      {"file and backup both damaged",
+       [](const auto& f) {
+         auto damaged = Replace(f, "not prefs\n");
+         damaged.push_back(Replace(Sibling(f, ".bak"), "").front());
+         return damaged;
+       },
+       PrefLoadSource::DEFAULTS,
+       {},
+       1},
+  };
+
+  for (const DamageCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto file = folder / "prefs.dat";
+    if (c.source != PrefLoadSource::NO_FILE) SaveTwice(file);
+    const std::vector<DamagedFile> damaged = c.damage(file);
+
+    LogCapture log;
+    FilePrefStore store(file);
+    const PrefLoadReport& report = store.loadReport();
+    EXPECT_EQ(report.source, c.source);
+    ExpectSameValues(c.expected, store.values());
+
+    ASSERT_EQ(report.quarantined.size(), damaged.size());
+    for (size_t i = 0; i < damaged.size(); ++i) {
+      const auto& aside = report.quarantined[i];
+      EXPECT_NE(
+          aside.filename().string().find(damaged[i].original.filename().string() + ".corrupt-"),
+          std::string::npos)
+          << aside;
+      EXPECT_EQ(ReadBytes(aside), damaged[i].bytes) << aside;
+      EXPECT_FALSE(std::filesystem::exists(damaged[i].original)) << damaged[i].original;
+    }
+    ASSERT_EQ(static_cast<int>(log.lines().size()), c.logLines);
+    if (c.logLines > 0) {
+      EXPECT_EQ(log.lines()[0], report.message);
+      const auto named = damaged.empty() ? file : damaged[0].original;
+      EXPECT_TRUE(log.Contains(named.string())) << log.lines()[0];
+    }
+    EXPECT_FALSE(std::filesystem::exists(Sibling(file, ".tmp")));
+
+    // The next save makes a good file again, and it reads back as the file itself.
+    store.SetInt("after", 1);
+    ASSERT_TRUE(store.Save());
+    FilePrefStore again(file);
+    EXPECT_EQ(again.loadReport().source, PrefLoadSource::MAIN);
+    EXPECT_EQ(again.GetInt("after"), 1);
+    EXPECT_EQ(again.values().size(), c.expected.size() + 1);
+  }
+}
+
+TEST(FilePrefStore, QuarantinedFileIsStampedWithTheLocalTime) {
+  FakeClock clock(kUnixEpochTicks + 1'700'000'000LL * kTicksPerSecond);  // 2023-11-14 22:13:20
+  clock.SetLocalOffset(kTicksPerHour);
+  SetClock(&clock);
+  ScratchFolder folder;
+  const auto file = folder / "prefs.dat";
+  WriteBytes(file, "garbage");
+  WriteBytes(Sibling(file, ".corrupt-20231114-231320"), "an earlier one");
+  FilePrefStore store(file);
+  SetClock(nullptr);
+  ASSERT_EQ(store.loadReport().quarantined.size(), 1u);
+  EXPECT_EQ(store.loadReport().quarantined[0].filename(), "prefs.dat.corrupt-20231114-231320-2");
+  EXPECT_EQ(ReadBytes(Sibling(file, ".corrupt-20231114-231320")), "an earlier one");
+}
+
+struct SaveFailureCase {
+  const char* name;
+  // Makes saving fail; answers the path of the store's file.
+  std::function<std::filesystem::path(const std::filesystem::path& folder)> setUp;
+};
+
+TEST(FilePrefStore, FailedSaveKeepsTheOldFileAndTheValues) {
+  const std::vector<SaveFailureCase> cases = {
+      {"folder is a regular file",
+       [](const auto& folder) {
+         WriteBytes(folder / "blocker", "a file, not a folder");
+         return folder / "blocker" / "prefs.dat";
+       }},
+      {"folder at the temporary name",
+       [](const auto& folder) {
+         FilePrefStore first(folder / "prefs.dat");
+         first.SetInt("coins", 10);
+         EXPECT_TRUE(first.Save());
+         std::filesystem::create_directory(folder / "prefs.dat.tmp");
+         return folder / "prefs.dat";
+       }},
+      {"folder in place of the file",
+       [](const auto& folder) {
+         FilePrefStore first(folder / "prefs.dat");
+         first.SetInt("coins", 10);
+         EXPECT_TRUE(first.Save());
+         std::filesystem::rename(folder / "prefs.dat", folder / "prefs.dat.bak");
+         std::filesystem::create_directory(folder / "prefs.dat");
+         return folder / "prefs.dat";
+       }},
+  };
+  for (const SaveFailureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto file = c.setUp(folder.path());
+    const auto snapshot = [&] {
+      std::map<std::string, std::string> files;
+      for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
+        files[entry.path().string()] = entry.is_regular_file() ? ReadBytes(entry.path()) : "dir";
+      }
+      return files;
+    };
+
+    FilePrefStore store(file);
+    const auto before = snapshot();
+    store.SetInt("coins", 20);
+    store.SetString("name", "kept");
+    LogCapture log;
+    EXPECT_FALSE(store.Save());
+    ASSERT_EQ(log.lines().size(), 1u);
+    EXPECT_TRUE(log.Contains(file.string())) << log.lines()[0];
+    EXPECT_EQ(snapshot(), before);
+    EXPECT_EQ(store.GetInt("coins"), 20);
+    EXPECT_EQ(store.GetString("name"), "kept");
+  }
+}
+
+TEST(FilePrefStore, SaveSucceedsOnceTheObstacleIsGone) {
+  ScratchFolder folder;
+  const auto file = folder / "prefs.dat";
+  FilePrefStore store(file);
+  std::filesystem::create_directory(Sibling(file, ".tmp"));
+  store.SetInt("coins", 5);
+  EXPECT_FALSE(store.Save());
+  std::filesystem::remove(Sibling(file, ".tmp"));
+  EXPECT_TRUE(store.Save());
+  EXPECT_EQ(FilePrefStore(file).GetInt("coins"), 5);
+}
+
+TEST(FilePrefStore, SaveKeepsThePreviousFileAsBackup) {
+  ScratchFolder folder;
+  const auto file = folder / "prefs.dat";
+  SaveTwice(file);
+  Values backup;
+  std::string error;
+  ASSERT_TRUE(FilePrefStore::Parse(ReadBytes(Sibling(file, ".bak")), &backup, &error)) << error;
+  ExpectSameValues(kFirstSave, backup);
+  ExpectSameValues(kSecondSave, FilePrefStore(file).values());
+}
+
+TEST(Paths, PersistentDataFolderIsCreatedOnFirstUse) {
+  ScratchFolder folder;
+  SetPersistentDataPath(folder / "a" / "b");
+  EXPECT_EQ(PersistentDataPath(), folder / "a" / "b");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "a" / "b"));
+}
+
+TEST(Paths, DefaultsFollowTheEnvironment) {
+  ScratchFolder folder;
+  ::setenv("XDG_DATA_HOME", folder.path().c_str(), 1);
+  ::setenv("MARROWFALL_DATA", (folder / "game-data").c_str(), 1);
+  EXPECT_EQ(PersistentDataPath(), folder / "marrowfall");
+  EXPECT_TRUE(std::filesystem::is_directory(folder / "marrowfall"));
+  EXPECT_EQ(DataRoot(), folder / "game-data");
+}
+
+TEST(Paths, DataRootDefaultsToTheFolderNextToTheExecutable) {
+  ::unsetenv("MARROWFALL_DATA");
+  EXPECT_EQ(DataRoot(), std::filesystem::read_symlink("/proc/self/exe").parent_path() / "data");
+}
+
+TEST(Paths, ReadTextResourceStaysInsideTheDataRoot) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "data");
+  std::filesystem::create_directory(folder / "data" / "levels");
+  WriteBytes(folder / "data" / "levels" / "intro.txt", "WAVE 1\n");
+  WriteBytes(folder / "secret.txt", "outside");
+  SetDataRoot(folder / "data");
+
+  EXPECT_EQ(ReadTextResource("levels/intro.txt"), "WAVE 1\n");
+  LogCapture log;
+  EXPECT_EQ(ReadTextResource("levels/missing.txt"), std::nullopt);
+  EXPECT_TRUE(log.Contains("levels/missing.txt"));
+  EXPECT_EQ(ReadTextResource("../secret.txt"), std::nullopt);
+  EXPECT_EQ(ReadTextResource((folder / "secret.txt").string()), std::nullopt);
+  EXPECT_EQ(ReadTextResource("levels"), std::nullopt);
+  EXPECT_EQ(log.lines().size(), 4u);
+}
+
+}  // namespace
+}  // namespace engine
