@@ -1,8 +1,63 @@
 #include "app/app.h"
 
 #include <iostream>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
 
-int RunMarrowfall(int, char**) {
-  std::cout << "marrowfall" << std::endl;
-  return 0;
+#include "app/command_line.h"
+#include "app/scenes.h"
+#include "engine/backend/headless/headless_host.h"
+#include "engine/core/log.h"
+#include "engine/device/random.h"
+#include "engine/storage/file_pref_store.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/pref_store.h"
+
+namespace {
+
+constexpr int kDefaultHeadlessFrames = 600;
+
+// Points the game at its save folder and opens the saved preferences there.
+void OpenSaves(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) engine::SetPersistentDataPath(cl.dataDir);
+  engine::SetPrefs(
+      std::make_unique<engine::FilePrefStore>(engine::PersistentDataPath() / "prefs.dat"));
+}
+
+int RunHeadless(const CommandLine& cl) {
+  engine::HeadlessHost host;
+  RegisterScenes();
+  host.world().LoadScene(kStartSceneIndex);
+  host.RunFrames(cl.frames.value_or(kDefaultHeadlessFrames));
+  host.world().Quit();
+  host.world().UnloadAll();
+  // A failed save has logged its reason; the saved file is unchanged.
+  engine::Prefs().Save();
+  return kExitOk;
+}
+
+}  // namespace
+
+int RunMarrowfall(int argc, char** argv) {
+  std::string error;
+  const auto cl = ParseCommandLine(std::vector<std::string>(argv + 1, argv + argc), error);
+  if (!cl) {
+    std::cerr << "marrowfall: " << error << "\n";
+    return kExitUsage;
+  }
+  if (cl->help) {
+    std::cout << UsageText();
+    return kExitOk;
+  }
+  if (cl->version) {
+    std::cout << "marrowfall " << MF_VERSION << "\n";
+    return kExitOk;
+  }
+  engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
+  OpenSaves(*cl);
+  if (cl->headless) return RunHeadless(*cl);
+  std::cout << "marrowfall: the window is not built yet; try --headless\n";
+  return kExitOk;
 }
