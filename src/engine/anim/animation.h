@@ -1,0 +1,67 @@
+// The clip player of an animated actor: one state per clip of its figure, each with a time, a
+// speed and a weight. Playing a clip stops the others; a crossfade blends to it over a time.
+// States advance by the scaled frame time × their speed in the component's Tick; a disabled
+// player stands still and keeps its place (the battle's pause). A clip that does not loop stops
+// at its end and holds its last pose.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+
+#include "engine/anim/figure.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+struct AnimationState {
+  std::shared_ptr<const AnimClip> clip;
+  float time = 0;
+  float speed = 1;
+  float weight = 0;
+  bool enabled = false;
+  float fadeRate = 0;  // weight change per second while crossfading
+
+  const std::string& name() const { return clip->name; }
+  // The clip's own length in seconds.
+  float length() const { return clip->length; }
+  float normalizedTime() const { return length() > 0 ? time / length() : 0; }
+};
+
+class Animation : public Component {
+ public:
+  // Takes the figure's clips (states are made anew).
+  void SetFigure(std::shared_ptr<const Figure> figure);
+  const std::shared_ptr<const Figure>& figure() const { return figure_; }
+
+  // The state of that clip, or nullptr when the figure has no such clip.
+  AnimationState* State(const std::string& clip);
+  const AnimationState* State(const std::string& clip) const;
+  // The clip's length in seconds; 0 for a missing clip.
+  float ClipLength(const std::string& clip) const;
+
+  // Plays the clip at once and stops the others; a clip already playing keeps its time.
+  // False when the figure has no such clip.
+  bool Play(const std::string& clip);
+  // Fades the clip in over `fadeSeconds` (at once for 0 or less) and the others out.
+  bool CrossFade(const std::string& clip, float fadeSeconds);
+  void Stop();
+  void Stop(const std::string& clip);
+  bool IsPlaying(const std::string& clip) const;
+  bool isPlaying() const;
+  // The clip with the largest weight that is playing, or empty.
+  std::string current() const;
+
+  // The blended pose of a part of the figure.
+  PartPose PoseOf(const std::string& part) const;
+
+  // Advances the playing states by `seconds` × their speed (Tick does it with the frame time).
+  void Advance(float seconds);
+  void Tick() override;
+
+ private:
+  std::shared_ptr<const Figure> figure_;
+  std::map<std::string, AnimationState> states_;
+};
+
+}  // namespace engine

@@ -1,0 +1,103 @@
+// Figures, their clips and the clip player.
+#include <gtest/gtest.h>
+
+#include "engine/anim/animation.h"
+#include "engine/anim/figure.h"
+#include "engine/backend/headless/test_host.h"
+
+namespace {
+
+const char* kFigure = R"({
+  "name": "walker", "art": "walker.svg", "size": [0.8, 0.9],
+  "parts": [ { "id": "body", "pivot": [0, 0.2] }, { "id": "head", "parent": "body", "z": -1 } ],
+  "clips": [
+    { "name": "mov", "length": 0.5, "loop": true,
+      "keys": [ { "part": "body", "t": 0, "angle": 0 }, { "part": "body", "t": 0.5, "angle": 10 } ] },
+    { "name": "at", "length": 1.0,
+      "keys": [ { "part": "head", "t": 0, "offset": [0, 0] }, { "part": "head", "t": 1, "offset": [0, 1] } ] }
+  ] })";
+
+engine::Figure Parse(const char* text = kFigure) {
+  std::string error;
+  auto figure = engine::ParseFigure(text, "walker.json", error);
+  EXPECT_TRUE(figure) << error;
+  return figure.value_or(engine::Figure{});
+}
+
+TEST(FigureTest, ReadsPartsClipsAndLengths) {
+  const engine::Figure f = Parse();
+  EXPECT_EQ(f.parts.size(), 2u);
+  EXPECT_EQ(f.parts[1].parent, "body");
+  EXPECT_FLOAT_EQ(f.ClipLength("mov"), 0.5f);
+  EXPECT_FLOAT_EQ(f.ClipLength("at"), 1.0f);
+  EXPECT_FLOAT_EQ(f.ClipLength("death"), 0.0f) << "a missing clip has length 0";
+  EXPECT_NEAR(f.Clip("mov")->Track("body")->Sample(0.25f).angle, 5, 1e-5);
+}
+
+TEST(FigureTest, BrokenFilesNameTheField) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"{", "walker.json: not valid JSON"},
+      {R"({"name":"w","clips":[{"name":"a"}]})", "clip 'a': missing field 'length'"},
+      {R"({"name":"w","clips":[{"name":"a","length":"x"}]})", "'length' is not a number"},
+      {R"({"name":"w","clips":[{"name":"a","length":1,"keys":[{"part":"arm","t":0}]}]})",
+       "names no part: 'arm'"},
+      {R"({"name":"w","parts":[{"id":"b"}],"clips":[{"name":"a","length":1,"keys":[{"part":"b","t":2}]}]})",
+       "'t' lies outside the clip"},
+      {R"({"name":"w","clips":[{"name":"a","length":1},{"name":"a","length":2}]})",
+       "is defined twice"},
+  };
+  for (const Case& c : cases) {
+    std::string error;
+    EXPECT_FALSE(engine::ParseFigure(c.text, "walker.json", error)) << c.text;
+    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+  }
+}
+
+TEST(AnimationTest, PlaysAdvancesLoopsAndHoldsTheEnd) {
+  engine::TestHost host;
+  auto& anim = host.world().CreateObject("w").AddComponent<engine::Animation>();
+  anim.SetFigure(std::make_shared<engine::Figure>(Parse()));
+  EXPECT_FALSE(anim.Play("fly"));
+  ASSERT_TRUE(anim.Play("mov"));
+  anim.State("mov")->speed = 2;
+  anim.Advance(0.3f);
+  EXPECT_NEAR(anim.State("mov")->time, 0.1f, 1e-5) << "0.6 s of a 0.5 s looping clip";
+  ASSERT_TRUE(anim.Play("at"));
+  EXPECT_FALSE(anim.State("mov")->enabled);
+  anim.Advance(1.5f);
+  EXPECT_FALSE(anim.IsPlaying("at"));
+  EXPECT_NEAR(anim.PoseOf("head").offset.y, 1, 1e-5) << "holds its last pose";
+}
+
+TEST(AnimationTest, CrossFadeBlendsThenStopsTheOld) {
+  engine::TestHost host;
+  auto& anim = host.world().CreateObject("w").AddComponent<engine::Animation>();
+  anim.SetFigure(std::make_shared<engine::Figure>(Parse()));
+  anim.Play("mov");
+  anim.CrossFade("at", 0.2f);
+  anim.Advance(0.1f);
+  EXPECT_NEAR(anim.State("at")->weight, 0.5f, 1e-5);
+  EXPECT_NEAR(anim.State("mov")->weight, 0.5f, 1e-5);
+  anim.Advance(0.1f);
+  EXPECT_FALSE(anim.State("mov")->enabled);
+  EXPECT_EQ(anim.current(), "at");
+}
+
+TEST(AnimationTest, DisabledPlayerKeepsItsPlace) {
+  engine::TestHost host;
+  auto& anim = host.world().CreateObject("w").AddComponent<engine::Animation>();
+  anim.SetFigure(std::make_shared<engine::Figure>(Parse()));
+  anim.Play("at");
+  host.RunFrames(6);
+  const float at = anim.State("at")->time;
+  EXPECT_NEAR(at, 0.1f, 1e-4);
+  anim.SetEnabled(false);
+  host.RunFrames(6);
+  EXPECT_FLOAT_EQ(anim.State("at")->time, at);
+}
+
+}  // namespace
