@@ -1,0 +1,98 @@
+#include "app/data_tools.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <optional>
+#include <string>
+#include <variant>
+
+#include "battle/all_levels.h"
+#include "battle/game_level.h"
+#include "battle/star_price_table.h"
+
+namespace {
+
+// The whole file, or none with the reason in `error`.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
+  std::error_code code;
+  if (std::filesystem::is_directory(path, code)) {
+    error = "is a folder, not a file";
+    return std::nullopt;
+  }
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = std::strerror(errno);
+    return std::nullopt;
+  }
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  if (in.bad()) {
+    error = "read error";
+    return std::nullopt;
+  }
+  return text;
+}
+
+}  // namespace
+
+int FormatLevelCommand(const std::filesystem::path& path, std::ostream& out, std::ostream& err) {
+  std::string error;
+  std::optional<std::string> text = ReadFile(path, error);
+  if (!text) {
+    err << path.string() << ": cannot read the level file: " << error << "\n";
+    return 2;
+  }
+  auto parsed = GameLevel::Parse(*text, path.string());
+  if (auto* fault = std::get_if<DataError>(&parsed)) {
+    err << fault->ToString() << "\n";
+    return 2;
+  }
+  out << std::get<GameLevel>(parsed).ToString();
+  return 0;
+}
+
+int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, std::ostream& err) {
+  int files = 0, faults = 0;
+  auto report = [&](const DataError& fault) {
+    err << fault.ToString() << "\n";
+    ++faults;
+  };
+
+  LevelChecks checks;
+  checks.knownNamesOnly = true;
+  for (const std::string& relative : AllLevels::StandardPaths()) {
+    ++files;
+    std::filesystem::path path = dataRoot / relative;
+    std::string error;
+    std::optional<std::string> text = ReadFile(path, error);
+    if (!text) {
+      std::error_code code;
+      report({path.string(), 0, "",
+              std::filesystem::exists(path, code) ? "cannot read the level file: " + error
+                                                  : "missing level file"});
+      continue;
+    }
+    auto parsed = GameLevel::Parse(*text, path.string(), checks);
+    if (auto* fault = std::get_if<DataError>(&parsed)) report(*fault);
+  }
+
+  ++files;
+  std::filesystem::path stars = dataRoot / std::string(StarPriceTable::kRelativePath);
+  std::string error;
+  if (std::optional<std::string> text = ReadFile(stars, error)) {
+    auto parsed = StarPriceTable::Parse(*text, stars.string());
+    if (auto* list = std::get_if<std::vector<DataError>>(&parsed)) {
+      for (const DataError& fault : *list) report(fault);
+    }
+  } else {
+    std::error_code code;
+    report({stars.string(), 0, "",
+            std::filesystem::exists(stars, code) ? "cannot read the star table: " + error
+                                                 : "missing star table"});
+  }
+
+  out << "checked " << files << " data files under " << dataRoot.string() << ": "
+      << (faults == 0 ? std::string("all clean") : std::to_string(faults) + " faults") << "\n";
+  return faults == 0 ? 0 : 1;
+}

@@ -1,0 +1,68 @@
+#include "battle/all_levels.h"
+
+#include <cstdio>
+
+#include "engine/storage/paths.h"
+
+AllLevels::AllLevels() {
+  introLevel = StandardPath(-1, -1);
+  std::vector<std::string>* lists[] = {&location1, &location2, &location3, &location4};
+  for (int location = 0; location < kLocationCount; ++location) {
+    for (int level = 0; level < kLevelsPerLocation; ++level) {
+      lists[location]->push_back(StandardPath(location, level));
+    }
+  }
+}
+
+const std::vector<std::string>* AllLevels::Item(int index) const {
+  switch (index) {
+    case 0:
+      return &location1;
+    case 1:
+      return &location2;
+    case 2:
+      return &location3;
+    case 3:
+      return &location4;
+    default:
+      return nullptr;
+  }
+}
+
+std::optional<std::string> AllLevels::LevelPath(int locationNumber, int levelNumber) const {
+  if (levelNumber < 0) return introLevel;
+  const std::vector<std::string>* list = Item(locationNumber);
+  if (list == nullptr || levelNumber >= static_cast<int>(list->size())) return std::nullopt;
+  return (*list)[levelNumber];
+}
+
+std::variant<GameLevel, DataError> AllLevels::ReadLevel(int locationNumber, int levelNumber,
+                                                        const LevelChecks& checks) const {
+  std::optional<std::string> path = LevelPath(locationNumber, levelNumber);
+  if (!path) {
+    return DataError{"levels", 0, "",
+                     "no level " + std::to_string(levelNumber) + " in location " +
+                         std::to_string(locationNumber)};
+  }
+  std::optional<std::string> text = engine::ReadTextResource(*path);
+  if (!text) return DataError{*path, 0, "", "the level file is missing or cannot be read"};
+  return GameLevel::Parse(*text, *path, checks);
+}
+
+std::string AllLevels::StandardPath(int locationNumber, int levelNumber) {
+  if (levelNumber < 0) return "levels/intro.txt";
+  char name[64];
+  std::snprintf(name, sizeof name, "levels/location%d/level_%02d.txt", locationNumber + 1,
+                levelNumber);
+  return name;
+}
+
+std::vector<std::string> AllLevels::StandardPaths() {
+  std::vector<std::string> paths{StandardPath(-1, -1)};
+  for (int location = 0; location < kLocationCount; ++location) {
+    for (int level = 0; level < kLevelsPerLocation; ++level) {
+      paths.push_back(StandardPath(location, level));
+    }
+  }
+  return paths;
+}
