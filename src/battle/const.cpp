@@ -5,30 +5,6 @@
 
 namespace {
 
-// A level-id table whose value steps at the given first ids (ascending, the first one 0).
-struct Step {
-  int firstId;
-  int value;
-};
-
-template <size_t N>
-std::array<int, 120> ByLevelId(const Step (&steps)[N]) {
-  std::array<int, 120> table{};
-  for (int id = 0; id < 120; ++id) {
-    for (const Step& step : steps) {
-      if (id >= step.firstId) table[id] = step.value;
-    }
-  }
-  return table;
-}
-
-constexpr Step kCoinsFertilizer[] = {{0, 10}, {10, 15}, {20, 20}, {30, 25}, {60, 30}, {90, 35}};
-constexpr Step kCoinsFertilizerAnother[] = {{0, 2}, {10, 3}, {20, 4}, {30, 5}, {60, 6}, {90, 7}};
-constexpr Step kCoinsLevel[] = {{0, 360}, {10, 330}, {20, 300}, {30, 350}, {60, 375}, {90, 400}};
-constexpr Step kCoinsLevelAnother[] = {{0, 5},   {2, 6},   {4, 7},   {6, 8},   {8, 10},
-                                       {10, 12}, {12, 14}, {13, 12}, {15, 14}, {20, 15},
-                                       {30, 18}, {60, 19}, {90, 20}};
-
 struct BossLevel {
   BOSS_TYPE boss;
   int location, level;
@@ -60,10 +36,6 @@ bool Holds(const BossLevel (&rules)[N], BOSS_TYPE boss, int location, int level)
 
 }  // namespace
 
-const std::array<int, 120> CONST::COINS_FERTILIZER = ByLevelId(kCoinsFertilizer);
-const std::array<int, 120> CONST::COINS_FERTILIZER_ANOTHER = ByLevelId(kCoinsFertilizerAnother);
-const std::array<int, 120> CONST::COINS_LEVEL = ByLevelId(kCoinsLevel);
-const std::array<int, 120> CONST::COINS_LEVEL_ANOTHER = ByLevelId(kCoinsLevelAnother);
 const StarPriceTable CONST::STAR_PRICE;
 
 void CONST::ComputeGrid(int width, int height) {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,6 +15,25 @@
 #include "battle/boss_type.h"
 #include "battle/star_price_table.h"
 #include "engine/math/vec.h"
+
+namespace const_detail {
+
+// A level-id table (120 entries) whose value steps at the given first ids, in ascending order.
+struct Step {
+  int firstId;
+  int value;
+};
+constexpr std::array<int, 120> ByLevelId(std::initializer_list<Step> steps) {
+  std::array<int, 120> table{};
+  for (int id = 0; id < 120; ++id) {
+    for (const Step& step : steps) {
+      if (id >= step.firstId) table[id] = step.value;
+    }
+  }
+  return table;
+}
+
+}  // namespace const_detail
 
 class CONST {
  public:
@@ -56,10 +76,27 @@ class CONST {
   static constexpr std::array<int, 6> PARASHUTE_BOX_POINTS{45, 35, 35, 25, 25, 60};
   static constexpr std::array<float, 5> NOTIFICATION_PERIOD{1, 3, 7, 15, 30};
   static constexpr std::array<int, 32> COINS_ACHIEVEMENT{};
-  static const std::array<int, 120> COINS_FERTILIZER;
-  static const std::array<int, 120> COINS_FERTILIZER_ANOTHER;
-  static const std::array<int, 120> COINS_LEVEL;
-  static const std::array<int, 120> COINS_LEVEL_ANOTHER;
+  // Coins per bag health point on a level's first win, and on a replay win.
+  static constexpr std::array<int, 120> COINS_FERTILIZER =
+      const_detail::ByLevelId({{0, 10}, {10, 15}, {20, 20}, {30, 25}, {60, 30}, {90, 35}});
+  static constexpr std::array<int, 120> COINS_FERTILIZER_ANOTHER =
+      const_detail::ByLevelId({{0, 2}, {10, 3}, {20, 4}, {30, 5}, {60, 6}, {90, 7}});
+  // Coins for a level's first win, and for a replay win.
+  static constexpr std::array<int, 120> COINS_LEVEL =
+      const_detail::ByLevelId({{0, 360}, {10, 330}, {20, 300}, {30, 350}, {60, 375}, {90, 400}});
+  static constexpr std::array<int, 120> COINS_LEVEL_ANOTHER = const_detail::ByLevelId({{0, 5},
+                                                                                       {2, 6},
+                                                                                       {4, 7},
+                                                                                       {6, 8},
+                                                                                       {8, 10},
+                                                                                       {10, 12},
+                                                                                       {12, 14},
+                                                                                       {13, 12},
+                                                                                       {15, 14},
+                                                                                       {20, 15},
+                                                                                       {30, 18},
+                                                                                       {60, 19},
+                                                                                       {90, 20}});
   // Index level * 8 + upgrade entity (0 sunflower .. 6 pepper); 7 all fighters, 15 the artifact.
   static constexpr std::array<int, 16> PRICE_PLANT{2000,  2200,  5000,  4000,  4500,  3500,
                                                    6000,  62500, 9500,  10000, 10500, 9500,
