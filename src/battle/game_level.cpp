@@ -96,6 +96,8 @@ std::optional<DataError> CheckAppearances(std::string_view path, FILE_MODE secti
 
 std::optional<DataError> GameLevel::FromString(std::string_view data, std::string_view path,
                                                const LevelChecks& checks) {
+  // Files saved by some editors start with a byte-order mark; it is not part of the first line.
+  if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
   GameLevel level = *this;
   level.fog = 0;
   std::vector<EnemyAppearance> appearances, loopAppearances;

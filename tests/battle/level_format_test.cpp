@@ -130,6 +130,8 @@ TEST(LevelFormatTest, EdgeCases) {
          EXPECT_EQ(static_cast<int>(l.plants[1]), -1);  // the empty field after the blank
          EXPECT_EQ(l.plants[2], PLANT_TYPE::NONE);
        }},
+      {"a byte-order mark does not hide the first header", "\xEF\xBB\xBFPLANTS\nCORN",
+       [](const GameLevel& l) { EXPECT_EQ(l.plants[0], PLANT_TYPE::CORN); }},
       {"FOG alone gives 1", "FOG", [](const GameLevel& l) { EXPECT_EQ(l.fog, 1); }},
       {"FOG then 0 gives 0", "FOG\n0", [](const GameLevel& l) { EXPECT_EQ(l.fog, 0); }},
       {"the second bonus line wins", "BONUS_CHANCES\n1 2\n3",
