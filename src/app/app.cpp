@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/command_line.h"
+#include "app/data_tools.h"
 #include "app/scenes.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/core/log.h"
@@ -55,6 +56,8 @@ int RunMarrowfall(int argc, char** argv) {
     std::cout << "marrowfall " << MF_VERSION << "\n";
     return kExitOk;
   }
+  if (!cl->formatLevel.empty()) return FormatLevelCommand(cl->formatLevel, std::cout, std::cerr);
+  if (cl->checkData) return CheckDataCommand(engine::DataRoot(), std::cout, std::cerr);
   engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
   OpenSaves(*cl);
   if (cl->headless) return RunHeadless(*cl);
