@@ -1,0 +1,328 @@
+#include "services/kelto_platform.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/log.h"
+#include "engine/storage/paths.h"
+
+namespace {
+
+using nlohmann::json;
+
+constexpr std::string_view kSettingsResource = "settings/store.json";
+constexpr std::string_view kOverrideName = "store.json";
+
+bool IsEditionPrefix(std::string_view text) {
+  return text.size() == 5 &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
+}
+
+// 1-based line of a byte offset into `text`.
+int LineOf(std::string_view text, std::size_t offset) {
+  offset = std::min(offset, text.size());
+  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
+}
+
+class FieldReader {
+ public:
+  FieldReader(std::string_view fileName, std::string path)
+      : fileName_(fileName), path_(std::move(path)) {}
+
+  void Text(const json& object, const char* name, std::string* target) const {
+    if (!object.contains(name)) return;
+    const json& value = object.at(name);
+    if (!value.is_string()) {
+      Fault(name, "expected a text");
+      return;
+    }
+    *target = value.get<std::string>();
+  }
+
+  void Links(const json& object, const char* name, std::array<std::string, 3>* target) const {
+    if (!object.contains(name)) return;
+    const json& value = object.at(name);
+    if (!value.is_array() || value.size() != 3 ||
+        !std::all_of(value.begin(), value.end(), [](const json& v) { return v.is_string(); })) {
+      Fault(name, "expected three texts");
+      return;
+    }
+    for (std::size_t i = 0; i < 3; ++i) (*target)[i] = value[i].get<std::string>();
+  }
+
+  void Ids(const json& object, StoreIds* ids) const {
+    Links(object, "social_link", &ids->social_link);
+    Text(object, "fbAppId", &ids->fbAppId);
+    Text(object, "twKey", &ids->twKey);
+    Text(object, "twSecret", &ids->twSecret);
+    Text(object, "review_link", &ids->review_link);
+    Text(object, "google_accountid", &ids->google_accountid);
+    Text(object, "flurry_key", &ids->flurry_key);
+    Text(object, "vungleAppId", &ids->vungleAppId);
+    Text(object, "rewardedVideoAppId", &ids->rewardedVideoAppId);
+    Text(object, "moneytappId", &ids->moneytappId);
+    Text(object, "chartboostAppId", &ids->chartboostAppId);
+    Text(object, "chartboostAppSignature", &ids->chartboostAppSignature);
+    Text(object, "adColonyAppId", &ids->adColonyAppId);
+    Text(object, "adColonyZoneId", &ids->adColonyZoneId);
+  }
+
+  void Fault(std::string_view field, std::string_view what) const {
+    std::string line(fileName_);
+    line += ": field ";
+    line += path_;
+    if (!path_.empty()) line += ".";
+    line += field;
+    line += ": ";
+    line += what;
+    line += "; the value is ignored";
+    engine::Log(line);
+  }
+
+ private:
+  std::string_view fileName_;
+  std::string path_;
+};
+
+StoreConfig LoadConfig() {
+  StoreConfig config;
+  bool any = false;
+  const std::string baseName = (engine::DataRoot() / kSettingsResource).string();
+  if (auto text = engine::ReadTextResource(kSettingsResource)) {
+    any = config.Apply(*text, baseName);
+  } else {
+    engine::Log("store settings: " + baseName + " could not be read; the store has no ids");
+  }
+  const auto overridePath = engine::PersistentDataPath() / kOverrideName;
+  std::error_code ec;
+  if (std::filesystem::exists(overridePath, ec)) {
+    std::ifstream in(overridePath, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    if (in.bad()) {
+      engine::Log("store settings: " + overridePath.string() + " could not be read; ignored");
+    } else if (config.Apply(text.str(), overridePath.string())) {
+      any = true;
+    }
+  }
+  config.valid = any && IsEditionPrefix(config.prefix);
+  if (any && !config.valid) {
+    engine::Log("store settings: no valid edition prefix (five lower-case letters)");
+  }
+  return config;
+}
+
+}  // namespace
+
+bool StoreConfig::Apply(std::string_view text, std::string_view fileName) {
+  json root;
+  try {
+    root = json::parse(text.begin(), text.end());
+  } catch (const json::parse_error& e) {
+    engine::Log(std::string(fileName) + ":" + std::to_string(LineOf(text, e.byte)) +
+                ": not valid JSON; the file is ignored");
+    return false;
+  }
+  if (!root.is_object()) {
+    engine::Log(std::string(fileName) + ":1: expected an object; the file is ignored");
+    return false;
+  }
+  const FieldReader top(fileName, "");
+  if (root.contains("prefix")) {
+    const json& value = root.at("prefix");
+    if (value.is_string() && IsEditionPrefix(value.get<std::string>())) {
+      prefix = value.get<std::string>();
+    } else {
+      top.Fault("prefix", "expected five lower-case letters");
+    }
+  }
+  if (root.contains("review_level_numbers")) {
+    const json& value = root.at("review_level_numbers");
+    if (value.is_array() && std::all_of(value.begin(), value.end(),
+                                        [](const json& v) { return v.is_number_integer(); })) {
+      review_level_numbers = value.get<std::vector<int>>();
+    } else {
+      top.Fault("review_level_numbers", "expected a list of whole numbers");
+    }
+  }
+  if (root.contains("stores")) {
+    const json& stores = root.at("stores");
+    if (!stores.is_object()) {
+      top.Fault("stores", "expected an object");
+    } else {
+      const std::pair<const char*, StoreIds*> sections[] = {
+          {"AndroidPlayMarket", &playMarket},
+          {"AndroidAlternative", &alternative},
+          {"AndroidAmazone", &amazon},
+          {"other", &other},
+      };
+      for (const auto& [name, ids] : sections) {
+        if (!stores.contains(name)) continue;
+        const json& section = stores.at(name);
+        if (!section.is_object()) {
+          FieldReader(fileName, "stores").Fault(name, "expected an object");
+          continue;
+        }
+        FieldReader(fileName, std::string("stores.") + name).Ids(section, ids);
+      }
+    }
+  }
+  if (root.contains("achievement_ids")) {
+    const json& value = root.at("achievement_ids");
+    if (!value.is_object()) {
+      top.Fault("achievement_ids", "expected an object");
+    } else {
+      const FieldReader reader(fileName, "achievement_ids");
+      for (const auto& [name, id] : value.items()) {
+        if (!id.is_string()) {
+          reader.Fault(name, "expected a text");
+          continue;
+        }
+        achievementIds[name] = id.get<std::string>();
+      }
+    }
+  }
+  return true;
+}
+
+StoreSettings Kelto_Platform::SettingsFor(PLATFORM platform, const StoreConfig& config) {
+  const bool play = platform == PLATFORM::AndroidPlayMarket;
+  const bool china = platform == PLATFORM::AndroidChina;
+  const bool alternative = platform == PLATFORM::AndroidAlternative;
+  const bool amazon = platform == PLATFORM::AndroidAmazone;
+  const StoreIds& ids = play          ? config.playMarket
+                        : alternative ? config.alternative
+                        : amazon      ? config.amazon
+                                      : config.other;
+  StoreSettings s;
+  if (play || alternative) s.social_link = config.playMarket.social_link;
+  if (amazon) s.social_link = config.amazon.social_link;
+  if (!china) {
+    s.fbAppId = ids.fbAppId;
+    s.twKey = ids.twKey;
+    s.twSecret = ids.twSecret;
+  }
+  if (play || amazon) s.review_link = ids.review_link;
+  if (play || alternative || amazon) {
+    s.google_accountid = ids.google_accountid;
+    s.prefix = config.prefix;
+    s.flurry_key = ids.flurry_key;
+  }
+  s.isGameCenter = play || amazon;
+  s.isShopCoins = !china;
+  s.review_level_numbers = config.review_level_numbers;
+  // The alternative edition shares the video and interstitial ids of the play-store edition.
+  if (play || alternative) {
+    s.vungleAppId = config.playMarket.vungleAppId;
+    s.rewardedVideoAppId = config.playMarket.rewardedVideoAppId;
+    s.moneytappId = config.playMarket.moneytappId;
+    s.chartboostAppId = config.playMarket.chartboostAppId;
+    s.chartboostAppSignature = config.playMarket.chartboostAppSignature;
+  }
+  if (amazon) {
+    s.chartboostAppId = ids.chartboostAppId;
+    s.chartboostAppSignature = ids.chartboostAppSignature;
+    s.adColonyAppId = ids.adColonyAppId;
+    s.adColonyZoneId = ids.adColonyZoneId;
+  }
+  return s;
+}
+
+const StoreConfig& Kelto_Platform::config() {
+  static const StoreConfig loaded = LoadConfig();
+  return loaded;
+}
+
+const StoreSettings& Kelto_Platform::settings() {
+  static const StoreSettings built = [] {
+    engine::Log("constructor Kelto_Platform");
+    return SettingsFor(current, config());
+  }();
+  return built;
+}
+
+bool Kelto_Platform::configurationValid() {
+  return config().valid;
+}
+
+std::string Kelto_Platform::achievementId(std::string_view achievementName) {
+  const auto& ids = config().achievementIds;
+  auto it = ids.find(std::string(achievementName));
+  return it == ids.end() ? std::string() : it->second;
+}
+
+const std::optional<std::array<std::string, 3>>& Kelto_Platform::social_link() {
+  return settings().social_link;
+}
+const std::string& Kelto_Platform::fbAppId() {
+  return settings().fbAppId;
+}
+const std::string& Kelto_Platform::twKey() {
+  return settings().twKey;
+}
+const std::string& Kelto_Platform::twSecret() {
+  return settings().twSecret;
+}
+const std::string& Kelto_Platform::review_link() {
+  return settings().review_link;
+}
+const std::string& Kelto_Platform::google_accountid() {
+  return settings().google_accountid;
+}
+const std::string& Kelto_Platform::prefix() {
+  return settings().prefix;
+}
+bool Kelto_Platform::isGameCenter() {
+  return settings().isGameCenter;
+}
+bool Kelto_Platform::isShopCoins() {
+  return settings().isShopCoins;
+}
+const std::string& Kelto_Platform::flurry_key() {
+  return settings().flurry_key;
+}
+const std::vector<int>& Kelto_Platform::review_level_numbers() {
+  return settings().review_level_numbers;
+}
+bool Kelto_Platform::isStandAlone() {
+  return settings().isStandAlone;
+}
+const std::string& Kelto_Platform::buyLink() {
+  return settings().buyLink;
+}
+const std::optional<std::string>& Kelto_Platform::googlePlayId() {
+  return settings().googlePlayId;
+}
+const std::optional<std::string>& Kelto_Platform::vungleAppId() {
+  return settings().vungleAppId;
+}
+const std::optional<std::string>& Kelto_Platform::rewardedVideoAppId() {
+  return settings().rewardedVideoAppId;
+}
+const std::optional<std::vector<std::string>>& Kelto_Platform::mopubId() {
+  return settings().mopubId;
+}
+const std::optional<std::string>& Kelto_Platform::moneytappId() {
+  return settings().moneytappId;
+}
+const std::string& Kelto_Platform::chartboostAppId() {
+  return settings().chartboostAppId;
+}
+const std::string& Kelto_Platform::chartboostAppSignature() {
+  return settings().chartboostAppSignature;
+}
+const std::string& Kelto_Platform::adColonyAppId() {
+  return settings().adColonyAppId;
+}
+const std::string& Kelto_Platform::adColonyZoneId() {
+  return settings().adColonyZoneId;
+}
+const std::optional<std::string>& Kelto_Platform::tapjoyAppId() {
+  return settings().tapjoyAppId;
+}
+const std::optional<std::string>& Kelto_Platform::tapjoyAppSecret() {
+  return settings().tapjoyAppSecret;
+}
