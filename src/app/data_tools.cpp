@@ -11,6 +11,8 @@
 #include "battle/all_levels.h"
 #include "battle/game_level.h"
 #include "battle/star_price_table.h"
+#include "content/check_texts.h"
+#include "engine/anim/figure.h"
 
 namespace {
 
@@ -53,7 +55,7 @@ int FormatLevelCommand(const std::filesystem::path& path, std::ostream& out, std
 }
 
 int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, std::ostream& err) {
-  int files = 0, faults = 0;
+  int faults = 0, unwritten = 0;
   auto report = [&](const DataError& fault) {
     err << fault.ToString() << "\n";
     ++faults;
@@ -62,22 +64,24 @@ int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, s
   LevelChecks checks;
   checks.knownNamesOnly = true;
   for (const std::string& relative : AllLevels::StandardPaths()) {
-    ++files;
     std::filesystem::path path = dataRoot / relative;
     std::string error;
+    std::error_code code;
+    if (!std::filesystem::exists(path, code)) {
+      // The level content is written level by level; the game reports a missing level when
+      // it is asked for one.
+      ++unwritten;
+      continue;
+    }
     std::optional<std::string> text = ReadFile(path, error);
     if (!text) {
-      std::error_code code;
-      report({path.string(), 0, "",
-              std::filesystem::exists(path, code) ? "cannot read the level file: " + error
-                                                  : "missing level file"});
+      report({path.string(), 0, "", "cannot read the level file: " + error});
       continue;
     }
     auto parsed = GameLevel::Parse(*text, path.string(), checks);
     if (auto* fault = std::get_if<DataError>(&parsed)) report(*fault);
   }
 
-  ++files;
   std::filesystem::path stars = dataRoot / std::string(StarPriceTable::kRelativePath);
   std::string error;
   if (std::optional<std::string> text = ReadFile(stars, error)) {
@@ -92,7 +96,17 @@ int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, s
                                                  : "missing star table"});
   }
 
-  out << "checked " << files << " data files under " << dataRoot.string() << ": "
-      << (faults == 0 ? std::string("all clean") : std::to_string(faults) + " faults") << "\n";
+  std::vector<std::string> lines;
+  CheckTexts(dataRoot, lines);
+  engine::FigureLibrary::CheckAll(dataRoot, lines);
+  for (const std::string& line : lines) {
+    err << line << "\n";
+    ++faults;
+  }
+
+  out << "checked the data under " << dataRoot.string() << ": "
+      << (faults == 0 ? std::string("all clean") : std::to_string(faults) + " faults");
+  if (unwritten > 0) out << " (" << unwritten << " level files not written yet)";
+  out << "\n";
   return faults == 0 ? 0 : 1;
 }

@@ -48,6 +48,8 @@ void WriteDataRoot(const std::filesystem::path& root, const std::string& level) 
   }
   std::filesystem::create_directories(root / "settings");
   WriteBytes(root / "settings/stars.txt", StarPriceTable::BuiltInText());
+  std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / "texts", root / "texts",
+                        std::filesystem::copy_options::recursive);
 }
 
 TEST(CheckDataCommandTest, CleanDataAnswersZero) {
@@ -56,7 +58,7 @@ TEST(CheckDataCommandTest, CleanDataAnswersZero) {
   std::ostringstream out, err;
   EXPECT_EQ(CheckDataCommand(root.path(), out, err), 0);
   EXPECT_EQ(err.str(), "");
-  EXPECT_NE(out.str().find("checked 122 data files"), std::string::npos);
+  EXPECT_NE(out.str().find("checked the data under"), std::string::npos);
   EXPECT_NE(out.str().find("all clean"), std::string::npos);
 }
 
@@ -79,12 +81,19 @@ TEST(CheckDataCommandTest, EveryFaultIsPrintedWithItsFileAndLine) {
       r + "/levels/intro.txt:2: PLANTS field 2 (plants): not a known fighter name\n" + r +
       "/levels/location1/level_03.txt:3: ENEMY_APPEARANCE field 1 (enemyType): enemy type is "
       "not a known name (an empty or comment-only line reads as one)\n" +
-      r + "/levels/location2/level_07.txt: missing level file\n" + r +
+      r +
       "/levels/location4/level_29.txt:4: ENEMY_LOOP_APPEARANCE field 2 (deltaTime): the delays "
       "of the loop list sum to 0; they must sum to more than 0\n";
   EXPECT_EQ(err.str().substr(0, expected.size()), expected);
   EXPECT_NE(err.str().find(r + "/settings/stars.txt:"), std::string::npos);
   EXPECT_NE(out.str().find("faults"), std::string::npos);
+  EXPECT_NE(out.str().find("(1 level files not written yet)"), std::string::npos)
+      << "a level not written yet is not a fault";
+}
+
+TEST(CheckDataCommandTest, TheShippedDataIsClean) {
+  std::ostringstream out, err;
+  EXPECT_EQ(CheckDataCommand(MF_SOURCE_DATA_DIR, out, err), 0) << err.str();
 }
 
 }  // namespace
