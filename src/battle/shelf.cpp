@@ -38,7 +38,9 @@ std::string Shelf::ToString() const {
 }
 
 Orvex::IntersectResult Shelf::IsCollision(const Orvex::Circle& circle) const {
-  if (circle.center().y < _collider.center().y) return Orvex::IntersectResult::noExist;
+  // A shelf of no width has no surface to land on.
+  if (width <= 0 || circle.center().y < _collider.center().y)
+    return Orvex::IntersectResult::noExist;
   return Orvex::CollisionClass::GetIntersect(circle, _collider);
 }
 

@@ -25,7 +25,8 @@ class Shelf {
   // "Shelf(x = 4, y = 3, width = 5)".
   std::string ToString() const;
 
-  // No contact while the circle's centre is below the surface; otherwise the circle against it.
+  // No contact while the circle's centre is below the surface (or the shelf has no width);
+  // otherwise the circle against the surface.
   Orvex::IntersectResult IsCollision(const Orvex::Circle& circle) const;
   // The segment against the surface; the contact lies on the given segment.
   Orvex::IntersectResult IsCollision(const Orvex::Segment& segment) const;

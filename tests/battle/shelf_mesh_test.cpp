@@ -50,7 +50,8 @@ TEST_F(ShelfSurface, AShelfOfWidthZeroHasNoNodesAndNoLength) {
   EXPECT_TRUE(Node::all.empty());
   EXPECT_EQ(shelf->_collider.start(), shelf->_collider.end());
   EXPECT_TRUE(ShelfMesh::Build(0).vertices.empty());
-  EXPECT_FALSE(shelf->IsCollision(Orvex::Circle({5, 5}, 1)).isExist);
+  EXPECT_FALSE(shelf->IsCollision(Orvex::Circle(shelf->_collider.start(), 1)).isExist);
+  EXPECT_FALSE(shelf->IsCollision(Orvex::Segment({0, -5}, {0, 5})).isExist);
 }
 
 TEST_F(ShelfSurface, IsSolidFromAboveOnly) {
