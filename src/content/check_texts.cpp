@@ -7,6 +7,7 @@
 #include "content/all_briefing.h"
 #include "content/localized_texts.h"
 #include "content/text_file.h"
+#include "economy/shop_desc.h"
 
 namespace {
 
@@ -16,6 +17,7 @@ std::map<std::string, std::function<std::vector<std::string>()>> KnownFiles() {
       {LocalizedTexts::kFileName, LocalizedTexts::FileIds},
       {AllBriefing::kTextFileName, AllBriefing::TextIds},
       {AllBriefing::kCaptionFileName, AllBriefing::CaptionIds},
+      {ShopDesc::kFileName, ShopDesc::TextIds},
   };
 }
 

@@ -18,20 +18,34 @@ TEST_F(ShopDescTest, PricesAndIcons) {
     int icon;
     const char* price;
   } cases[] = {
-      {SHOP_ITEM::SUNFLOWER_1, 0, "2000"},         {SHOP_ITEM::SUNFLOWER_2, 0, "9500"},
-      {SHOP_ITEM::TOMATO_1, 1, "2200"},            {SHOP_ITEM::TOMATO_2, 1, "10000"},
-      {SHOP_ITEM::PUMPKIN_1, 2, "3500"},           {SHOP_ITEM::PUMPKIN_2, 2, "10500"},
-      {SHOP_ITEM::PEAS_1, 3, "4000"},              {SHOP_ITEM::PEAS_2, 3, "9500"},
-      {SHOP_ITEM::CUCUMBER_1, 4, "4500"},          {SHOP_ITEM::CUCUMBER_2, 4, "10000"},
-      {SHOP_ITEM::CORN_1, 5, "5000"},              {SHOP_ITEM::CORN_2, 5, "10500"},
-      {SHOP_ITEM::PEPPER_1, 6, "6000"},            {SHOP_ITEM::PEPPER_2, 6, "11000"},
-      {SHOP_ITEM::FIRS_AID, 0, "275"},             {SHOP_ITEM::FIRS_AIDx3, 1, "699"},
-      {SHOP_ITEM::UNTOUCHABLE, 3, "200"},          {SHOP_ITEM::UNTOUCHABLEx3, 4, "499"},
-      {SHOP_ITEM::TOTAL_ANNIHILATION, 6, "350"},   {SHOP_ITEM::TOTAL_ANNIHILATIONx3, 7, "899"},
-      {SHOP_ITEM::PACK, 7, "2999"},                {SHOP_ITEM::COINS_10, 0, "购买"},
-      {SHOP_ITEM::COINS_200, 4, "购买"},           {SHOP_ITEM::UPGRADE_ALL, 0, "62500"},
-      {SHOP_ITEM::ADD_DAMAGE, 1, "75000"},         {SHOP_ITEM::COINS_FREE, 0, "购买"},
-      {SHOP_ITEM::MEDAL_50, 0, "购买"},            {SHOP_ITEM::DOUBLE, 0, "购买"},
+      {SHOP_ITEM::SUNFLOWER_1, 0, "2000"},
+      {SHOP_ITEM::SUNFLOWER_2, 0, "9500"},
+      {SHOP_ITEM::TOMATO_1, 1, "2200"},
+      {SHOP_ITEM::TOMATO_2, 1, "10000"},
+      {SHOP_ITEM::PUMPKIN_1, 2, "3500"},
+      {SHOP_ITEM::PUMPKIN_2, 2, "10500"},
+      {SHOP_ITEM::PEAS_1, 3, "4000"},
+      {SHOP_ITEM::PEAS_2, 3, "9500"},
+      {SHOP_ITEM::CUCUMBER_1, 4, "4500"},
+      {SHOP_ITEM::CUCUMBER_2, 4, "10000"},
+      {SHOP_ITEM::CORN_1, 5, "5000"},
+      {SHOP_ITEM::CORN_2, 5, "10500"},
+      {SHOP_ITEM::PEPPER_1, 6, "6000"},
+      {SHOP_ITEM::PEPPER_2, 6, "11000"},
+      {SHOP_ITEM::FIRS_AID, 0, "275"},
+      {SHOP_ITEM::FIRS_AIDx3, 1, "699"},
+      {SHOP_ITEM::UNTOUCHABLE, 3, "200"},
+      {SHOP_ITEM::UNTOUCHABLEx3, 4, "499"},
+      {SHOP_ITEM::TOTAL_ANNIHILATION, 6, "350"},
+      {SHOP_ITEM::TOTAL_ANNIHILATIONx3, 7, "899"},
+      {SHOP_ITEM::PACK, 7, "2999"},
+      {SHOP_ITEM::COINS_10, 0, "购买"},
+      {SHOP_ITEM::COINS_200, 4, "购买"},
+      {SHOP_ITEM::UPGRADE_ALL, 0, "62500"},
+      {SHOP_ITEM::ADD_DAMAGE, 1, "75000"},
+      {SHOP_ITEM::COINS_FREE, 0, "购买"},
+      {SHOP_ITEM::MEDAL_50, 0, "购买"},
+      {SHOP_ITEM::DOUBLE, 0, "购买"},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(ShopDesc::Get(c.item).iconIndex, c.icon) << EnumName(c.item);
@@ -47,23 +61,27 @@ TEST_F(ShopDescTest, DescriptionsAndOfferNames) {
     const char* offerEnglish;
     const char* offerShown;
   } cases[] = {
-      {SHOP_ITEM::SUNFLOWER_1, "Sunflower\nUpgrade Level 2\n- Damage increase\n- New equipment item",
+      {SHOP_ITEM::SUNFLOWER_1,
+       "Sunflower\nUpgrade Level 2\n- Damage increase\n- New equipment item",
        "向日葵\n升级级别 2\n新装备\n损害增加。", "Colonel Sunflower", "上校向日葵"},
       {SHOP_ITEM::CUCUMBER_2,
        "Cucumber\nUpgrade Level 3\n- New ability \"Stunning\"\n- New equipment item",
        "黄瓜\n升级级别 3\n新能力「惊吓彈」\n新装备", "Legionnaire Cucumber", "军团黄瓜兵"},
-      {SHOP_ITEM::PEPPER_2, "Pepper\nUpgrade Level 3\n- New ability \"Napalm\"\n- New equipment item",
+      {SHOP_ITEM::PEPPER_2,
+       "Pepper\nUpgrade Level 3\n- New ability \"Napalm\"\n- New equipment item",
        "辣椒\n升级级别 3\n新能力「凝固汽油弹」\n新装备", "Legionnaire Pepper", "军团辣椒兵"},
-      {SHOP_ITEM::UNTOUCHABLEx3, "Untouchable\nBuy 3 charges\n- Slowdown or stoppage of all zombies",
+      {SHOP_ITEM::UNTOUCHABLEx3,
+       "Untouchable\nBuy 3 charges\n- Slowdown or stoppage of all zombies",
        "不可触及\n购买3个物资\n让所有僵尸减速或停止运动", "Untouchable", "不可触及"},
       {SHOP_ITEM::PACK,
        "Sale\n40% discount\n- 5 charges of \"First-Aid\"\n- 5 charges of \"Untouchable\"\n- 5 "
        "charges of \"Airstrike\"",
-       "促销\n40% 折扣\n- 5发额外\"急救\"\n- 5发额外\"不可触及\"\n- 5发额外\"空袭\"", "Sale", "促销"},
+       "促销\n40% 折扣\n- 5发额外\"急救\"\n- 5发额外\"不可触及\"\n- 5发额外\"空袭\"", "Sale",
+       "促销"},
       {SHOP_ITEM::COINS_10, "Handful of coins\nBuy 5000 coins", "一把金币\n购买 5000 金币", nullptr,
        nullptr},
-      {SHOP_ITEM::COINS_200, "Heap of coins\nBuy 140000 coins", "一堆金币\n购买 140000 金币", nullptr,
-       nullptr},
+      {SHOP_ITEM::COINS_200, "Heap of coins\nBuy 140000 coins", "一堆金币\n购买 140000 金币",
+       nullptr, nullptr},
       {SHOP_ITEM::UPGRADE_ALL,
        "Fertilizers\n40% discount\n- Upgrade all plants to the\n maximum level",
        "肥料\n40% 折扣\n升级所有植物到最高级别", "Fertilizers", "肥料"},
@@ -113,7 +131,8 @@ TEST_F(ShopDescTest, EveryRowIsWrittenInEveryLanguage) {
       EXPECT_EQ(row.description[language].find(ShopDesc::kAmountMark), std::string::npos);
       // Translations keep the English line structure; the Chinese rows are as written.
       if (language != 6 && language != 9) {
-        EXPECT_EQ(row.Lines(static_cast<LANGUAGE>(language)).size(), english) << i << " " << language;
+        EXPECT_EQ(row.Lines(static_cast<LANGUAGE>(language)).size(), english)
+            << i << " " << language;
       }
     }
   }
@@ -127,7 +146,8 @@ TEST_F(ShopDescTest, EveryRowIsWrittenInEveryLanguage) {
 }
 
 TEST(ShopDesc, TheNineTextConstructorRepeatsTheChineseText) {
-  const ShopDesc row(3, "10", "en", "de", "fr", "es", "it", "ru", "tw", "ko", "ja", LocalizedText());
+  const ShopDesc row(3, "10", "en", "de", "fr", "es", "it", "ru", "tw", "ko", "ja",
+                     LocalizedText());
   EXPECT_EQ(row.description[9], "tw");
   EXPECT_EQ(row.description[6], "tw");
   EXPECT_EQ(row.iconIndex, 3);
