@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include "engine/render/camera.h"
+#include "engine/render/screen.h"
 
 namespace engine {
 
 namespace {
+
+// World units the screen is high when no camera says otherwise.
+constexpr float kWorldHeight = 6.4f;
 
 constexpr std::array<std::string_view, static_cast<size_t>(Key::Count)> kKeyNames = {
     "None",   "Back",    "Alpha0", "Alpha1", "Alpha2", "Alpha3", "Alpha4", "Alpha5", "Alpha6",
@@ -35,12 +39,14 @@ bool Input::anyKeyDown() {
 
 Vec3 Input::ScreenToWorld(Vec2 screen) {
   if (const Camera* camera = Camera::main()) return camera->ScreenToWorldPoint(screen);
-  return {screen, 0};
+  const float px = kWorldHeight / static_cast<float>(std::max(Screen::height(), 1));
+  return {(screen.x - Screen::width() * 0.5f) * px, (screen.y - Screen::height() * 0.5f) * px, 0};
 }
 
 Vec2 Input::WorldToScreen(Vec3 world) {
   if (const Camera* camera = Camera::main()) return camera->WorldToScreenPoint(world);
-  return world.xy();
+  const float px = kWorldHeight / static_cast<float>(std::max(Screen::height(), 1));
+  return {world.x / px + Screen::width() * 0.5f, world.y / px + Screen::height() * 0.5f};
 }
 
 void Input::BeginFrame() {

@@ -145,7 +145,8 @@ class Input {
   // The accelerometer in units of g; a device at rest reads (0, 0, -1).
   static Vec3 acceleration() { return state_.acceleration; }
 
-  // Screen pixels <-> world units through the main camera (identity without a camera).
+  // Screen pixels <-> world units through the main camera; without one, a world 6.4 units
+  // high centred on the origin.
   static Vec3 ScreenToWorld(Vec2 screen);
   static Vec2 WorldToScreen(Vec3 world);
 
