@@ -1,0 +1,57 @@
+#include "engine/backend/sdl/sdl_texture_cache.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "engine/backend/sdl/texture_store.h"
+
+namespace engine {
+
+namespace {
+constexpr int kCutoffSteps = 64;
+}
+
+SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, const TextureStore& store)
+    : renderer_(renderer), store_(store) {}
+
+SdlTextureCache::~SdlTextureCache() {
+  Clear();
+}
+
+void SdlTextureCache::Clear() {
+  for (auto& [key, entry] : entries_)
+    if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entries_.clear();
+}
+
+SDL_Texture* SdlTextureCache::Get(const std::string& name, float cutoff) {
+  const TextureImage* image = store_.Find(name);
+  if (!image) return nullptr;
+  const int step =
+      cutoff > 0 ? std::clamp(static_cast<int>(std::lround(cutoff * kCutoffSteps)), 1, kCutoffSteps)
+                 : 0;
+  Entry& entry = entries_[{name, step}];
+  if (entry.texture && entry.version == image->version) return entry.texture;
+  if (entry.texture) SDL_DestroyTexture(entry.texture);
+  entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                    image->width, image->height);
+  entry.version = image->version;
+  if (!entry.texture) return nullptr;
+  const std::uint8_t* pixels = image->rgba.data();
+  std::vector<std::uint8_t> cut;
+  if (step > 0) {
+    cut = image->rgba;
+    const int threshold = step * 255 / kCutoffSteps;
+    for (size_t i = 3; i < cut.size(); i += 4) cut[i] = cut[i] >= threshold ? 255 : 0;
+    pixels = cut.data();
+  }
+  SDL_UpdateTexture(entry.texture, nullptr, pixels, image->width * 4);
+  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+  return entry.texture;
+}
+
+}  // namespace engine

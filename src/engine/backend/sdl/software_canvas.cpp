@@ -1,0 +1,97 @@
+#include "engine/backend/sdl/software_canvas.h"
+
+#include <SDL.h>
+
+#include <cstring>
+
+#include "engine/backend/sdl/sdl_rasterizer.h"
+#include "engine/backend/sdl/sdl_text.h"
+#include "engine/backend/sdl/sdl_texture_cache.h"
+#include "engine/backend/sdl/texture_store.h"
+#include "engine/core/log.h"
+#include "engine/render/camera.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/render/screen.h"
+
+namespace engine {
+
+struct SoftwareCanvas::Impl {
+  SDL_Surface* surface = nullptr;
+  SDL_Renderer* renderer = nullptr;
+  std::unique_ptr<SdlTextureCache> textures;
+  std::unique_ptr<SdlText> text;
+  std::unique_ptr<SdlRasterizer> rasterizer;
+  FrameRenderer frame;
+
+  ~Impl() {
+    rasterizer.reset();
+    text.reset();
+    textures.reset();
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (surface) SDL_FreeSurface(surface);
+  }
+};
+
+SoftwareCanvas::SoftwareCanvas(int width, int height,
+                               const std::optional<std::filesystem::path>& fontPath)
+    : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
+  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!impl_->surface) {
+    Log(std::string("Cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+        " picture: " + SDL_GetError());
+    return;
+  }
+  impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  if (!impl_->renderer) {
+    Log(std::string("Cannot start the software renderer: ") + SDL_GetError());
+    return;
+  }
+  impl_->textures = std::make_unique<SdlTextureCache>(impl_->renderer, TextureStore::shared());
+  impl_->text = std::make_unique<SdlText>(impl_->renderer, fontPath);
+  impl_->rasterizer =
+      std::make_unique<SdlRasterizer>(impl_->renderer, *impl_->textures, impl_->text.get());
+}
+
+SoftwareCanvas::~SoftwareCanvas() = default;
+
+bool SoftwareCanvas::ok() const {
+  return impl_->rasterizer != nullptr;
+}
+
+SdlText* SoftwareCanvas::text() {
+  return impl_->text.get();
+}
+
+bool SoftwareCanvas::Draw(const DrawList& list, const View& view) {
+  if (!ok()) return false;
+  impl_->rasterizer->Draw(list, view, width_, height_);
+  SDL_RenderPresent(impl_->renderer);
+  return true;
+}
+
+bool SoftwareCanvas::Render(World& world) {
+  if (!ok()) return false;
+  const int oldWidth = Screen::width(), oldHeight = Screen::height();
+  Screen::SetSize(width_, height_);
+  impl_->frame.BuildFrame(world);
+  const bool drawn = Draw(impl_->frame.list(), View::Of(Camera::main()));
+  Screen::SetSize(oldWidth, oldHeight);
+  return drawn;
+}
+
+std::vector<std::uint8_t> SoftwareCanvas::Pixels() const {
+  std::vector<std::uint8_t> out;
+  if (!impl_->surface) return out;
+  SDL_Surface* s = impl_->surface;
+  out.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
+  SDL_LockSurface(s);
+  for (int y = 0; y < height_; ++y)
+    std::memcpy(out.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4,
+                static_cast<const std::uint8_t*>(s->pixels) +
+                    static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
+                static_cast<size_t>(width_) * 4);
+  SDL_UnlockSurface(s);
+  return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,32 @@
+#include "engine/backend/sdl/texture_store.h"
+
+namespace engine {
+
+TextureStore& TextureStore::shared() {
+  static TextureStore store;
+  return store;
+}
+
+bool TextureStore::Register(const std::string& name, int width, int height,
+                            std::vector<std::uint8_t> rgba) {
+  if (width <= 0 || height <= 0 ||
+      rgba.size() != static_cast<size_t>(width) * static_cast<size_t>(height) * 4)
+    return false;
+  TextureImage& image = images_[name];
+  image.width = width;
+  image.height = height;
+  image.rgba = std::move(rgba);
+  image.version = nextVersion_++;
+  return true;
+}
+
+void TextureStore::Remove(std::string_view name) {
+  if (auto it = images_.find(name); it != images_.end()) images_.erase(it);
+}
+
+const TextureImage* TextureStore::Find(std::string_view name) const {
+  auto it = images_.find(name);
+  return it == images_.end() ? nullptr : &it->second;
+}
+
+}  // namespace engine

@@ -1,0 +1,45 @@
+// The pictures the renderer can draw, by name: RGBA pixel buffers registered at start-up (the
+// art code rasterises its SVG drawings into them, at the size the screen needs, and registers
+// them again when the window size changes). Each renderer uploads what it needs from here, so a
+// picture registered once is drawn by the window and by screenshots alike.
+//
+// Pixels are rows from the top, 4 bytes each (red, green, blue, alpha), alpha not
+// premultiplied. Material texture names refer to these names; a name that is not registered
+// draws untextured, in the item's colours.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+
+struct TextureImage {
+  int width = 0;
+  int height = 0;
+  std::vector<std::uint8_t> rgba;
+  // Changes on every registration, so uploaded copies know when they are stale.
+  std::uint64_t version = 0;
+};
+
+class TextureStore {
+ public:
+  // The store the game's renderers draw from.
+  static TextureStore& shared();
+
+  // Adds or replaces a picture; false (and nothing changes) when the buffer does not hold
+  // width x height x 4 bytes.
+  bool Register(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba);
+  void Remove(std::string_view name);
+  void Clear() { images_.clear(); }
+  const TextureImage* Find(std::string_view name) const;
+  size_t size() const { return images_.size(); }
+
+ private:
+  std::map<std::string, TextureImage, std::less<>> images_;
+  std::uint64_t nextVersion_ = 1;
+};
+
+}  // namespace engine

@@ -1,0 +1,67 @@
+// The window host on SDL's dummy video driver: frames run and are drawn, focus pauses the app,
+// closing the window quits.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <cstdlib>
+
+#include "engine/backend/headless/test_host.h"
+#include "engine/backend/sdl/sdl_app.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
+
+using namespace engine;
+
+namespace {
+
+std::vector<std::string> events;
+
+class Watcher : public Component {
+ public:
+  void Tick() override {
+    ++ticks;
+    if (ticks == 2) Push(SDL_WINDOWEVENT_FOCUS_LOST);
+    if (ticks == 3) Push(SDL_WINDOWEVENT_FOCUS_GAINED);
+    if (ticks == 4) {
+      SDL_Event quit{};
+      quit.type = SDL_QUIT;
+      SDL_PushEvent(&quit);
+    }
+  }
+  void OnAppPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
+  void OnAppQuit() override { events.push_back("quit"); }
+  int ticks = 0;
+
+ private:
+  static void Push(Uint8 what) {
+    SDL_Event e{};
+    e.type = SDL_WINDOWEVENT;
+    e.window.event = what;
+    SDL_PushEvent(&e);
+  }
+};
+
+}  // namespace
+
+TEST(SdlApp, RunsFramesPausesOnFocusLossAndQuitsWhenClosed) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  TestHost host;
+  host.world().CreateObject("camera").AddComponent<Camera>();
+  Watcher& watcher = host.world().CreateObject("watcher").AddComponent<Watcher>();
+  int sizes = 0;
+  WindowOptions options;
+  options.sound = false;
+  options.maxFrames = 50;
+  options.onScreenSize = [&](int w, int h) {
+    ++sizes;
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+  };
+  EXPECT_EQ(RunWindowed(host.world(), options), 0);
+  EXPECT_EQ(watcher.ticks, 4);
+  EXPECT_EQ(events, (std::vector<std::string>{"pause", "resume", "quit"}));
+  EXPECT_EQ(sizes, 1);
+  EXPECT_EQ(Screen::width(), 1280);
+  EXPECT_TRUE(host.log().Contains("Renderer:"));
+}
