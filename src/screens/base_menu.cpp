@@ -6,6 +6,8 @@
 
 #include "battle/const.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/math/number.h"
 #include "engine/render/screen.h"
 
@@ -55,4 +57,45 @@ void BaseMenu::Init() {
   CONST::CELL_RADIUS = (CONST::CELL_SIZE.x + CONST::CELL_SIZE.y) * 0.5f;
   CONST::CHARACTER_SIZE_MULTIPLIER = CONST::CELL_RADIUS / 0.8f;
   CONST::MAX_ANGLE = std::atan(CONST::CELL_SIZE.y / CONST::CELL_SIZE.x * kTanMaxAngle) * kRadToDeg;
+}
+
+float BaseMenu::PopScale(float u) {
+  const float x = 1.3f * u - 1;
+  return (1 - x * x) / 0.91f;
+}
+
+void BaseMenu::Tick() {
+  if (_popupTime <= 0) return;
+  _popupTime -= 4 * time().deltaTime;
+  const float s = _popupTime > 0 ? PopScale(1 - _popupTime) : 1;
+  for (const auto& ref : popupScale)
+    if (engine::Object* o = ref.get()) o->transform().SetLocalScale({s, s, s});
+}
+
+void BaseMenu::Open() {
+  if (!popup) CloseOpened();
+  _popupTime = popup ? 1.0f : 0.0f;
+  const float s = popup ? 0.0f : 1.0f;
+  for (const auto& ref : popupScale)
+    if (engine::Object* o = ref.get()) o->transform().SetLocalScale({s, s, s});
+  SetActive(true);
+}
+
+void BaseMenu::SetActive(bool value) {
+  object().SetActive(value);
+  engine::Ref<BaseMenu>& record = popup ? _activePopupMenu : _activeMenu;
+  if (!value) {
+    if (record.get() == this) record.reset();
+    return;
+  }
+  if (BaseMenu* other = record.get(); other && other != this) {
+    other->SetActive(false);
+    record.reset();
+  }
+  record = this;
+}
+
+void BaseMenu::CloseOpened() {
+  if (BaseMenu* menu = _activeMenu.get()) menu->SetActive(false);
+  if (BaseMenu* menu = _activePopupMenu.get()) menu->SetActive(false);
 }

@@ -2,15 +2,52 @@
 // the screen once (`Init`): how many world units one pixel spans, and the battlefield's grid
 // metrics in `CONST` (cell size, cell radius, character scale, steepest aiming angle), which
 // the battle reads from then on.
+//
+// At most one full-screen menu and one popup are active at a time: showing a menu hides the
+// one of its kind that was active. `Open` shows a menu; a full-screen menu first closes the
+// active menu and popup, a popup scales in over 0.25 s.
 #pragma once
 
+#include <vector>
+
 #include "engine/core/component.h"
+#include "engine/core/handle.h"
 #include "engine/math/vec.h"
+
+namespace engine {
+class Object;
+}
 
 class BaseMenu : public engine::Component {
  public:
+  // True: a popup shown over the full-screen menu; false: a full-screen menu.
+  bool popup = false;
+  // Scale-in timer of a popup, from 1 down to 0 (0 when not scaling).
+  float _popupTime = 0;
+  // The objects whose scale runs the popup scale-in.
+  std::vector<engine::Ref<engine::Object>> popupScale;
+
   // Runs the one-time measurement; every menu's creation passes through here.
   void OnCreate() override;
+  // The popup scale-in.
+  void Tick() override;
+
+  // Shows this menu with no menu to return to.
+  void Open();
+  // Shows or hides the menu and keeps the records of the active menu and popup.
+  virtual void SetActive(bool value);
+  // Hides the active full-screen menu and the active popup.
+  static void CloseOpened();
+
+  static BaseMenu* activeMenu() { return _activeMenu.get(); }
+  static BaseMenu* activePopupMenu() { return _activePopupMenu.get(); }
+  // A menu whose scene is gone reads as none.
+  static inline engine::Ref<BaseMenu> _activeMenu;
+  static inline engine::Ref<BaseMenu> _activePopupMenu;
+
+  // The pop curve of a popup's scale-in for a phase u from 0 to 1: from 0 through about 1.099
+  // to exactly 1.
+  static float PopScale(float u);
 
   // The one-time screen measurement: the first call measures the screen (engine::Screen) and
   // writes the grid metrics into CONST; later calls do nothing, whatever the screen does.
