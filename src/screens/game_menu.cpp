@@ -1,0 +1,174 @@
+#include "screens/game_menu.h"
+
+#include <algorithm>
+#include <string>
+
+#include "battle/const.h"
+#include "battle/enemy_appearance.h"
+#include "battle/game_logic.h"
+#include "economy/upgrade.h"
+#include "engine/core/log.h"
+
+namespace {
+
+constexpr float kBarSpeed = 0.1f;  // share of the bar per second
+
+}  // namespace
+
+void GameMenu::InitWaves(const std::vector<float>& waves) {
+  _waves.clear();
+  if (!waves.empty()) {
+    const float last = waves.back();
+    for (size_t i = 0; i + 1 < waves.size(); ++i)
+      _waves.push_back(last > 0 ? 1 - waves[i] / last : 1);
+  }
+  _progressTarget = _progressCurrent = 1;
+}
+
+void GameMenu::SetProgress(float value) {
+  _progressTarget = 1 - std::clamp(value, 0.0f, 1.0f);
+}
+
+std::array<int, 2> GameMenu::IconFor(BOSS_TYPE value, bool boxPointsLevel) {
+  switch (value) {
+    case BOSS_TYPE::NONE:
+      return boxPointsLevel ? std::array<int, 2>{7, 0} : std::array<int, 2>{13, 1};
+    case BOSS_TYPE::DEFAULT:
+      return {14, 0};
+    case BOSS_TYPE::TOMATO:
+      return {12, 0};
+    case BOSS_TYPE::CORN:
+      return {11, 0};
+    case BOSS_TYPE::EGGPLANT:
+      return {10, 0};
+    case BOSS_TYPE::ZOMBOPOLEON:
+      return {1, 0};
+    case BOSS_TYPE::DYSON:
+      return {8, 0};
+    case BOSS_TYPE::KING:
+      return {6, 0};
+    case BOSS_TYPE::PUMPKIN:
+      return {3, 0};
+    case BOSS_TYPE::CUCUMBER:
+      return {2, 0};
+    case BOSS_TYPE::PEPPER:
+      return {4, 0};
+    case BOSS_TYPE::PEAS:
+      return {16, 0};
+    case BOSS_TYPE::FROGGY:
+      return {5, 0};
+    case BOSS_TYPE::DRACULA:
+      return {9, 0};
+    case BOSS_TYPE::SECRET:
+      return {13, 0};
+  }
+  return {0, -1};
+}
+
+void GameMenu::SetBoss(BOSS_TYPE value) {
+  sliders[0].shown = sliders[1].shown = false;
+  const auto [icon, slider] = IconFor(value, GameLogic::boxPoints() > 0);
+  progressIcon = icon;
+  if (slider >= 0) sliders[slider].shown = true;
+
+  _carrotChecks.clear();
+  _killCarrotNumber = 0;
+  if (GameLogic::carrotKillCount() > 0) {
+    sliders[1].shown = false;
+    int count = 0;
+    if (const auto* appearances = GameLogic::enemyAppearances())
+      count = static_cast<int>(std::count_if(
+          appearances->begin(), appearances->end(),
+          [](const EnemyAppearance& a) { return a.enemyType == ENEMY_TYPE::CARROT; }));
+    for (int k = 0; k < count; ++k)
+      _carrotChecks.push_back({engine::Vec2(-kCarrotSpacing * k, -kCarrotDrop), false, -1});
+  }
+  // The intro shows no bar at all.
+  if (GameLogic::levelLocationNumber() == -31) sliders[0].shown = sliders[1].shown = false;
+}
+
+void GameMenu::SetCarrotKillCount(bool kill) {
+  if (_killCarrotNumber < 0 || _killCarrotNumber >= static_cast<int>(_carrotChecks.size())) return;
+  CarrotCheck& mark = _carrotChecks[_killCarrotNumber];
+  mark.shown = true;
+  mark.sprite = kill ? 0 : 1;
+  ++_killCarrotNumber;
+}
+
+void GameMenu::SetHint(int index) {
+  GameLogic::Pause();
+  engine::Log("hint " + std::to_string(index));
+}
+
+bool GameMenu::powerupHintShowing() const {
+  return std::any_of(powerupHints.begin(), powerupHints.end(), [](bool shown) { return shown; });
+}
+
+void GameMenu::SetPowerupHint(int index) {
+  if (index < 0) {
+    powerupHintBack = false;
+    powerupHints.fill(false);
+    GameLogic::UnPause();
+    return;
+  }
+  if (index >= static_cast<int>(powerupHints.size())) return;
+  powerupHintBack = true;
+  powerupHints[index] = true;
+  GameLogic::Pause();
+}
+
+void GameMenu::ShowTempUpgrade(int index, int value) {
+  GameLogic::Pause();
+  engine::Log("temporary upgrade " + std::to_string(index) + " from " + std::to_string(value));
+}
+
+void GameMenu::Pause() {
+  if (powerupHintShowing()) return;
+  GameLogic::Pause();
+}
+
+void GameMenu::GameOver(bool win) {
+  engine::Log(std::string("GameMenu GameOver ") + (win ? "True" : "False"));
+}
+
+void GameMenu::ShowGotAchievement() {
+  engine::Log("GameMenu ShowGotAchievement");
+}
+
+void GameMenu::UsePowerup(int value) {
+  if (value < 0 || value > 2) return;
+  if (!Upgrade::UseSpec(value, GameLogic::levelLocationNumber())) {
+    // No charge: the purchase popup takes over with the battle paused.
+    GameLogic::Pause();
+    return;
+  }
+  switch (value) {
+    case 0:
+      GameLogic::Annihilation();
+      break;
+    case 1: {
+      const int slowed = GameLogic::hooks.slowdownAll ? GameLogic::hooks.slowdownAll() : 0;
+      GameLogic::AddPoints(slowed * CONST::SLOWDOWN_POINTS, "SLOWDOWN ENEMIES");
+      GameLogic::TakeBonus(BONUS_TYPE::FROZE);
+      break;
+    }
+    case 2: {
+      const int restored = GameLogic::hooks.restoreHealth ? GameLogic::hooks.restoreHealth() : 0;
+      GameLogic::AddPoints(restored * CONST::FIRST_AID_POINTS, "RESTORE HEALTH");
+      break;
+    }
+  }
+  SetPowerupHint(-1);
+}
+
+void GameMenu::EarthQuake() {
+  GameLogic::Earthquake();
+}
+
+void GameMenu::Tick() {
+  BaseMenu::Tick();
+  const float step = kBarSpeed * time().deltaTime;
+  _progressCurrent -= std::clamp(_progressCurrent - _progressTarget, -step, step);
+  sliders[0].value = _progressCurrent;
+  sliders[1].value = 1 - _progressCurrent;
+}

@@ -1,0 +1,10 @@
+#include "screens/zero_zed.h"
+
+#include "engine/core/transform.h"
+
+void ZeroZed::Tick() {
+  engine::Vec3 position = transform().position();
+  if (position.z == 0) return;
+  position.z = 0;
+  transform().SetPosition(position);
+}
