@@ -129,11 +129,7 @@ UPGRADE_ENTITY Fighter(int description) {
 // The level the wallet has stored for a fighter. The temporary upgrade of a running battle is
 // left out: it lasts one level, and a deal made or kept on it would be wrong once it ends.
 int StoredLevel(UPGRADE_ENTITY entity) {
-  const UPGRADE_ENTITY temporary = Upgrade::tempUpgrade;
-  Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
-  const int level = Upgrade::GetValue(entity, 0);  // level id 0: a map level, not the intro
-  Upgrade::tempUpgrade = temporary;
-  return level;
+  return Upgrade::GetStoredValue(entity);
 }
 
 void Save(const State& s) {

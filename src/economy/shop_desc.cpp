@@ -80,17 +80,17 @@ std::array<ShopDesc, kShopItemCount> Build() {
   const TextFile file = TextFile::LoadFromDataRoot(ShopDesc::kFileName);
   std::array<ShopDesc, kShopItemCount> table;
   for (int i = 0; i < kShopItemCount; ++i) {
-    const RowSpec& spec = kRows[i];
+    const RowSpec& row = kRows[i];
     LocalizedText description = file.Get(EnumName(static_cast<SHOP_ITEM>(i)));
-    if (spec.amount != Amount::None) {
-      const int amount = spec.amount == Amount::Coins ? CONST::PRICE_COINS[spec.amountIndex]
-                                                      : CONST::MEDAL_PRICE[spec.amountIndex];
+    if (row.amount != Amount::None) {
+      const int amount = row.amount == Amount::Coins ? CONST::PRICE_COINS[row.amountIndex]
+                                                     : CONST::MEDAL_PRICE[row.amountIndex];
       for (std::string& text : description.values)
         for (size_t at; (at = text.find(ShopDesc::kAmountMark)) != std::string::npos;)
           text.replace(at, std::string_view(ShopDesc::kAmountMark).size(), std::to_string(amount));
     }
-    table[i] = ShopDesc(spec.iconIndex, PriceLabel(spec), std::move(description.values),
-                        spec.offered ? file.Get(OfferId(i)) : LocalizedText());
+    table[i] = ShopDesc(row.iconIndex, PriceLabel(row), std::move(description.values),
+                        row.offered ? file.Get(OfferId(i)) : LocalizedText());
   }
   return table;
 }

@@ -196,10 +196,14 @@ bool Upgrade::SpendMedals(int value) {
 // --- Levels, power-ups, flags.
 
 int Upgrade::GetValue(UPGRADE_ENTITY index, int levelId) {
-  State& s = state();
   if (!ValidEntity(index)) return -1;
   if (index == tempUpgrade || LocationOf(levelId) < 0) return 2;
-  return s.values[static_cast<int>(index)];
+  return GetStoredValue(index);
+}
+
+int Upgrade::GetStoredValue(UPGRADE_ENTITY index) {
+  State& s = state();
+  return ValidEntity(index) ? s.values[static_cast<int>(index)] : -1;
 }
 
 void Upgrade::SetValue(UPGRADE_ENTITY index, int value) {

@@ -50,6 +50,9 @@ class Upgrade {
   // The level of `index`: 2 for the temporary upgrade and for every entity while the current
   // level is the intro (its location below 0); else the stored level.
   static int GetValue(UPGRADE_ENTITY index, int levelId);
+  // The level the wallet holds for `index` (-1 for no such entity), whatever a running battle
+  // borrows.
+  static int GetStoredValue(UPGRADE_ENTITY index);
   // Stores a level (unbounded), updates the progress of the commander achievement, saves.
   static void SetValue(UPGRADE_ENTITY index, int value);
   static int GetSpec(int id);
