@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 
 #include <cstdlib>
 
+#include "engine/audio/clip_library.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/backend/sdl/sdl_app.h"
 #include "engine/render/camera.h"
@@ -64,4 +66,39 @@ TEST(SdlApp, RunsFramesPausesOnFocusLossAndQuitsWhenClosed) {
   EXPECT_EQ(sizes, 1);
   EXPECT_EQ(Screen::width(), 1280);
   EXPECT_TRUE(host.log().Contains("Renderer:"));
+}
+
+namespace {
+
+// Notes how many mixer channels sound in the second frame (plays start in the first frame's
+// audio step).
+class Listener : public Component {
+ public:
+  void Tick() override {
+    if (++ticks == 2) heard = Mix_Playing(-1);
+  }
+  int ticks = 0;
+  int heard = -1;
+};
+
+}  // namespace
+
+TEST(SdlApp, MusicStartedBeforeTheWindowOpensIsHeard) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  TestHost host;
+  ClipLibrary clips;
+  std::string error;
+  ASSERT_TRUE(clips.LoadText("tune.json", R"({"wave": "sine", "sustain": 2})", error));
+  Object& music = host.world().CreateObject("music");
+  auto& source = music.AddComponent<AudioSource>();
+  source.clip = clips.Find("tune");
+  source.loop = true;
+  source.Play();
+  Listener& listener = music.AddComponent<Listener>();
+  WindowOptions options;
+  options.clips = &clips;
+  options.maxFrames = 2;
+  EXPECT_EQ(RunWindowed(host.world(), options), 0);
+  EXPECT_EQ(listener.heard, 1);
 }

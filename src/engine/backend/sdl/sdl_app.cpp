@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cstring>
 
+#include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_rasterizer.h"
@@ -66,6 +67,9 @@ bool SdlApp::Open() {
     if (audio_->Open()) {
       AudioDevice::SetCurrent(audio_.get());
       world_.SetAudioStep([this] { audio_->Update(); });
+      // Sources that started before there was a device (music of the first scene) sound now.
+      for (AudioSource* source : world_.FindAll<AudioSource>())
+        if (source->isPlaying()) audio_->Play(*source);
     } else {
       audio_.reset();
     }
