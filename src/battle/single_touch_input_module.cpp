@@ -135,38 +135,6 @@ void SingleTouchInputModule::ProcessTouchEvents() {
   }
 }
 
-engine::MouseState& SingleTouchInputModule::GetMousePointerEventData(int /*id*/) {
-  PointerEventData* left = nullptr;
-  const bool created = GetPointerData(kMouseLeftId, left, true);
-  left->Reset();
-  const engine::Vec2 mouse = engine::Input::mousePosition();
-  if (created) left->position = mouse;
-  left->delta = mouse - left->position;
-  left->position = mouse;
-  left->scrollDelta = engine::Input::mouseScrollDelta();
-  left->button = InputButton::Left;
-  if (engine::EventSystem* es = eventSystem()) es->RaycastAll(*left, m_RaycastResultCache);
-  left->pointerCurrentRaycast = FindFirstRaycast(m_RaycastResultCache);
-  m_RaycastResultCache.clear();
-
-  PointerEventData* right = nullptr;
-  GetPointerData(kMouseRightId, right, true);
-  right->Reset();
-  CopyFromTo(*left, *right);
-  right->button = InputButton::Right;
-
-  PointerEventData* middle = nullptr;
-  GetPointerData(kMouseMiddleId, middle, true);
-  middle->Reset();
-  CopyFromTo(*left, *middle);
-  middle->button = InputButton::Middle;
-
-  m_MouseState.SetButtonState(InputButton::Left, StateForMouseButton(0), left);
-  m_MouseState.SetButtonState(InputButton::Right, StateForMouseButton(1), right);
-  m_MouseState.SetButtonState(InputButton::Middle, StateForMouseButton(2), middle);
-  return m_MouseState;
-}
-
 void SingleTouchInputModule::FakeTouches() {
   engine::MouseState& mouse = GetMousePointerEventData(0);
   const engine::MouseButtonEventData left = mouse.GetButtonState(InputButton::Left).eventData;

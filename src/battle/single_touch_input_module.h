@@ -30,8 +30,6 @@ class SingleTouchInputModule : public engine::PointerInputModule {
   bool UseFakeInput() const;
 
  protected:
-  engine::MouseState& GetMousePointerEventData(int id = 0) override;
-
   // Starts and ends presses: pointer-down, pointer-up, click, drop and end of drag.
   void ProcessTouchPress(engine::PointerEventData& pointerEvent, bool pressed, bool released);
   // The mouse frame.
@@ -40,7 +38,7 @@ class SingleTouchInputModule : public engine::PointerInputModule {
   void ProcessTouchEvents();
   // The tracked data of `id`; with `create`, made when missing with button 1 + the highest
   // button among the tracked pointers (0 when none is tracked).
-  bool GetPointerData(int id, engine::PointerEventData*& data, bool create);
+  bool GetPointerData(int id, engine::PointerEventData*& data, bool create) override;
   engine::PointerEventData* GetTouchPointerEventData(const engine::Touch& touch, bool& pressed,
                                                      bool& released);
 

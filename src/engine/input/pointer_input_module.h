@@ -32,7 +32,7 @@ class PointerInputModule : public BaseInputModule {
  protected:
   // The tracked data of `id`; with `create`, made (button Left) when missing. Answers whether
   // it was made.
-  bool GetPointerData(int id, PointerEventData*& data, bool create);
+  virtual bool GetPointerData(int id, PointerEventData*& data, bool create);
   void RemovePointerData(PointerEventData* data);
   // The data of a touch for this frame, with its current raycast; `pressed` when the touch
   // began (or was not tracked), `released` when it ended or was cancelled.
