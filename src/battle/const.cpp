@@ -38,25 +38,6 @@ bool Holds(const BossLevel (&rules)[N], BOSS_TYPE boss, int location, int level)
 
 const StarPriceTable CONST::STAR_PRICE;
 
-void CONST::ComputeGrid(int width, int height) {
-  // The arithmetic is in 32-bit floats on purpose: floor(768 / 9.6) must give 80.
-  float w = static_cast<float>(std::max(width, height));
-  float h = static_cast<float>(std::min(width, height));
-  if (h <= 0) return;
-  float cellWidth, cellHeight;
-  if (w / h > 1.35f) {
-    cellWidth = std::floor(w / 12.0f);
-    cellHeight = std::floor(h / 8.0f);
-  } else {
-    cellWidth = std::floor(w / 12.8f);
-    cellHeight = std::floor(h / 9.6f);
-  }
-  float pixelSize = 6.4f / h;
-  CELL_SIZE = engine::Vec2(cellWidth * pixelSize, cellHeight * pixelSize);
-  CELL_RADIUS = (CELL_SIZE.x + CELL_SIZE.y) / 2;
-  CHARACTER_SIZE_MULTIPLIER = CELL_RADIUS / 0.8f;
-  MAX_ANGLE = std::atan(5.6712804f * CELL_SIZE.y / CELL_SIZE.x) * 57.29578f;
-}
 
 float CONST::BOSS_HEALTH(BOSS_TYPE bossType) {
   switch (bossType) {

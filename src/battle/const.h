@@ -39,15 +39,11 @@ class CONST {
  public:
   CONST() = delete;
 
-  // --- Grid values: written once at start-up from the screen (ComputeGrid); read by the battle.
+  // --- Grid values: written once at start-up from the screen (BaseMenu::Init); read by the battle.
   static inline engine::Vec2 CELL_SIZE{0, 0};
   static inline float CELL_RADIUS = 0;
   static inline float CHARACTER_SIZE_MULTIPLIER = 0;
   static inline float MAX_ANGLE = 80;
-
-  // Sets the four grid values for a screen of `width` x `height` pixels (either orientation):
-  // twelve columns of cells, eight rows on wide screens, and the world 6.4 units high.
-  static void ComputeGrid(int width, int height);
 
   // --- Values.
   static constexpr engine::Vec3 GRAVITY{0, -9.81f, 0};

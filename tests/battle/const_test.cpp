@@ -56,31 +56,6 @@ TEST(ConstTest, GridValuesBeforeStartUp) {
   EXPECT_EQ(CONST::MAX_ANGLE, 80);
 }
 
-struct GridCase {
-  int width, height;
-  float cellX, cellY, radius, multiplier, maxAngle;
-};
-
-TEST(ConstTest, GridValuesFromScreen) {
-  const GridCase cases[] = {
-      // 160 x 135 pixels on a wide screen.
-      {1920, 1080, 160 * 6.4f / 1080, 135 * 6.4f / 1080, 0.874f, 1.0926f, 78.2f},
-      // Portrait reads the same.
-      {1080, 1920, 160 * 6.4f / 1080, 135 * 6.4f / 1080, 0.874f, 1.0926f, 78.2f},
-      // 80 x 80 pixels: floor(1024 / 12.8), floor(768 / 9.6).
-      {1024, 768, 80 * 6.4f / 768, 80 * 6.4f / 768, 0.6667f, 0.8333f, 80.0f},
-  };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.width << "x" << c.height);
-    CONST::ComputeGrid(c.width, c.height);
-    EXPECT_FLOAT_EQ(CONST::CELL_SIZE.x, c.cellX);
-    EXPECT_FLOAT_EQ(CONST::CELL_SIZE.y, c.cellY);
-    EXPECT_NEAR(CONST::CELL_RADIUS, c.radius, 1e-3);
-    EXPECT_NEAR(CONST::CHARACTER_SIZE_MULTIPLIER, c.multiplier, 1e-3);
-    EXPECT_NEAR(CONST::MAX_ANGLE, c.maxAngle, 0.05);
-  }
-}
-
 TEST(ConstTest, BossHealth) {
   const std::pair<BOSS_TYPE, float> cases[] = {
       {BOSS_TYPE::NONE, 190},
