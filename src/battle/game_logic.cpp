@@ -249,9 +249,10 @@ FogAnim* GameLogic::battleFog() {
 
 // --- Level start and play.
 
-std::variant<GameLevel, DataError> GameLogic::GetLevel(int locationNumber, int levelNumber) const {
-  const AllLevels* levels = allLevels.get();
-  if (!levels) return DataError{"levels", 0, "", "the battle scene has no level store"};
+std::variant<GameLevel, DataError> GameLogic::GetLevel(int locationNumber, int levelNumber) {
+  const GameLogic* b = Battle();
+  const AllLevels* levels = b ? b->allLevels.get() : nullptr;
+  if (!levels) return DataError{"levels", 0, "", "no battle scene with a level store is loaded"};
   return levels->ReadLevel(locationNumber, levelNumber);
 }
 

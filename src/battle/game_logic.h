@@ -139,9 +139,9 @@ class GameLogic : public engine::Component {
 
   // --- Level start and play.
   // Reads a level into a fresh GameLevel: the intro for a level number below 0, else the
-  // scene's level of that location and number. A fault names the file, line and field; an
-  // appearance of a kind without a name is one.
-  std::variant<GameLevel, DataError> GetLevel(int locationNumber, int levelNumber) const;
+  // battle scene's level of that location and number. A fault names the file, line and field
+  // (an appearance of a kind without a name is one); without a battle scene it is a fault too.
+  static std::variant<GameLevel, DataError> GetLevel(int locationNumber, int levelNumber);
   // (Re)starts the battle of the current id. The level is read whole first: on a fault it is
   // reported and nothing else changes (the battle does not start); answers whether it started.
   bool PreStartLevel(bool fromMainMenu);

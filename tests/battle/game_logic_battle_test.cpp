@@ -126,6 +126,11 @@ TEST_F(Battle, PhasesAndTheFacadeDuringABattle) {
   EXPECT_TRUE(GameLogic::isStartingLevel());
   EXPECT_FALSE(GameLogic::isEnd());
 
+  // A fresh read of a level, as the end-of-level offers make for its fighters.
+  const auto read = GameLogic::GetLevel(0, 0);
+  ASSERT_TRUE(std::holds_alternative<GameLevel>(read));
+  EXPECT_EQ(PLANT_TYPE::TOMATO, std::get<GameLevel>(read).plants[1]);
+
   // Pausing during the drop-in does nothing.
   GameLogic::Pause();
   EXPECT_EQ(GAME_PHASE::START_LEVEL, GameLogic::phase());

@@ -2,6 +2,10 @@
 // the neutral answers that let menus and leftover objects call it freely.
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+#include <variant>
+
 #include "battle/const.h"
 #include "battle/game_logic.h"
 
@@ -12,6 +16,10 @@ struct IdCase {
   int id, locationNumber, levelNumber;
   bool intro;
 };
+
+void PrintTo(const IdCase& c, std::ostream* out) {
+  *out << "id " << c.id;
+}
 
 class LevelId : public testing::TestWithParam<IdCase> {};
 
@@ -59,6 +67,7 @@ TEST(GameLogicWithoutBattle, AnswersNeutrally) {
                   GameLogic::GetBossHealth(BOSS_TYPE::TOMATO));
   EXPECT_FLOAT_EQ(190, GameLogic::GetBossHealth(BOSS_TYPE::SECRET));
   EXPECT_FALSE(GameLogic::CanAnnihilation());
+  EXPECT_TRUE(std::holds_alternative<DataError>(GameLogic::GetLevel(0, 0)));
 }
 
 TEST(GameLogicWithoutBattle, CommandsDoNothing) {

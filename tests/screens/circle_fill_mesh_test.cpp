@@ -4,6 +4,9 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+#include <string>
+
 #include "engine/backend/headless/test_host.h"
 #include "engine/core/object.h"
 #include "engine/render/renderable.h"
@@ -18,6 +21,10 @@ struct FillCase {
   engine::Vec2 point;  // the fill point on the square's edge
   int corners;         // corners passed
 };
+
+void PrintTo(const FillCase& c, std::ostream* out) {
+  *out << "fill " << c.fill;
+}
 
 class CircleFill : public testing::TestWithParam<FillCase> {
  protected:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -48,6 +49,10 @@ struct IconCase {
   int icon;
   int slider;
 };
+
+void PrintTo(const IconCase& c, std::ostream* out) {
+  *out << "boss " << static_cast<int>(c.boss) << (c.boxPoints ? " with box points" : "");
+}
 
 class LevelIcon : public testing::TestWithParam<IconCase> {};
 
@@ -102,7 +107,12 @@ INSTANTIATE_TEST_SUITE_P(
         IconCase{BOSS_TYPE::PEAS, false, 16, 0}, IconCase{BOSS_TYPE::FROGGY, false, 5, 0},
         IconCase{BOSS_TYPE::DRACULA, false, 9, 0}, IconCase{BOSS_TYPE::SECRET, true, 13, 0},
         IconCase{static_cast<BOSS_TYPE>(-1), false, 0, -1},
-        IconCase{static_cast<BOSS_TYPE>(15), false, 0, -1}));
+        IconCase{static_cast<BOSS_TYPE>(15), false, 0, -1}),
+    [](const testing::TestParamInfo<IconCase>& info) {
+      const std::string_view name = EnumName(info.param.boss);
+      return (name.empty() ? "unnamed" + std::to_string(info.index) : std::string(name)) +
+             (info.param.boxPoints ? "_box_points" : "");
+    });
 
 TEST_F(BattleScreen, AnUnknownBossKindShowsNoBar) {
   menu->SetBoss(static_cast<BOSS_TYPE>(-1));
