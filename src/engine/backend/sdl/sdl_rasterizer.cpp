@@ -14,16 +14,17 @@
 
 namespace engine {
 
+// A vertex on its way to the screen: pixel position (y down), colour and uv (v up).
+struct RasterPoint {
+  float x, y, r, g, b, a, u, v;
+};
+
 namespace {
 
+using P = RasterPoint;
 constexpr float kEps = 1e-4f;
 constexpr int kMaxRepeatCells = 64;
 constexpr float kDefaultLineWidth = 2.5f;
-
-// A vertex on its way to the screen: pixel position (y down), colour and uv (v up).
-struct P {
-  float x, y, r, g, b, a, u, v;
-};
 
 P Lerp(const P& p, const P& q, float t) {
   return {p.x + (q.x - p.x) * t, p.y + (q.y - p.y) * t, p.r + (q.r - p.r) * t,
@@ -188,8 +189,13 @@ void SdlRasterizer::DrawMesh(const DrawItem& item, const Target& target) {
     PushTriangle(out, points[static_cast<size_t>(a)], points[static_cast<size_t>(b)],
                  points[static_cast<size_t>(c)], texture != nullptr);
   }
-  if (!out.empty())
-    SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  if (out.empty()) return;
+  // Opaque untextured shapes need no blending (the software renderer fills them much faster).
+  const bool opaque = !texture && std::all_of(out.begin(), out.end(),
+                                              [](const SDL_Vertex& v) { return v.color.a == 255; });
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRasterizer::DrawSprite(const DrawItem& item, const Target& target) {
@@ -213,10 +219,44 @@ void SdlRasterizer::DrawSprite(const DrawItem& item, const Target& target) {
             uvs[i].x * m.textureScale.x + m.textureOffset.x,
             uvs[i].y * m.textureScale.y + m.textureOffset.y};
   }
+  if (texture && CopyUpright(texture, item, p)) return;
   std::vector<SDL_Vertex> out;
   PushTriangle(out, p[0], p[1], p[2], texture != nullptr);
   PushTriangle(out, p[0], p[2], p[3], texture != nullptr);
   SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+}
+
+// An upright sprite from one repeat of its texture is a plain (flipped, scaled) copy, which
+// every renderer draws much faster than two triangles.
+bool SdlRasterizer::CopyUpright(SDL_Texture* texture, const DrawItem& item, const RasterPoint* p) {
+  const Affine& t = item.transform;
+  if (std::fabs(t.m[0][1]) > kEps || std::fabs(t.m[1][0]) > kEps) return false;
+  const float u0 = std::min(p[0].u, p[2].u), u1 = std::max(p[0].u, p[2].u);
+  const float v0 = std::min(p[0].v, p[2].v), v1 = std::max(p[0].v, p[2].v);
+  const float cu = std::floor(u0 + kEps), cv = std::floor(v0 + kEps);
+  if (u1 > cu + 1 + kEps || v1 > cv + 1 + kEps) return false;
+  int tw = 0, th = 0;
+  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+  const auto texel = [](float f, int size) {
+    return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(size)));
+  };
+  const int sx0 = texel(u0 - cu, tw), sx1 = texel(u1 - cu, tw);
+  const int sy0 = texel(1 - (v1 - cv), th), sy1 = texel(1 - (v0 - cv), th);
+  if (sx1 <= sx0 || sy1 <= sy0) return false;
+  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
+  const SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y),
+                      std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
+  // A corner whose u (v) is the larger one on the left (top) shows the picture mirrored.
+  const bool flipX = (p[0].u > p[2].u) != (p[0].x > p[2].x);
+  const bool flipY = (p[0].v > p[2].v) != (p[0].y < p[2].y);
+  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+  SDL_SetTextureColorMod(texture, Byte(p[0].r), Byte(p[0].g), Byte(p[0].b));
+  SDL_SetTextureAlphaMod(texture, Byte(p[0].a));
+  SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                    static_cast<SDL_RendererFlip>(flip));
+  SDL_SetTextureColorMod(texture, 255, 255, 255);
+  SDL_SetTextureAlphaMod(texture, 255);
+  return true;
 }
 
 void SdlRasterizer::DrawLine(const DrawItem& item, const Target& target) {

@@ -17,6 +17,7 @@
 #include "engine/math/vec.h"
 
 struct SDL_Renderer;
+struct SDL_Texture;
 
 namespace engine {
 
@@ -25,6 +26,7 @@ class DrawList;
 struct DrawItem;
 class SdlText;
 class SdlTextureCache;
+struct RasterPoint;
 
 // Where the world is seen from.
 struct View {
@@ -49,6 +51,7 @@ class SdlRasterizer {
   void DrawSprite(const DrawItem& item, const Target& target);
   void DrawLine(const DrawItem& item, const Target& target);
   void DrawText(const DrawItem& item, const Target& target);
+  bool CopyUpright(SDL_Texture* texture, const DrawItem& item, const RasterPoint* corners);
 
   SDL_Renderer* renderer_;
   SdlTextureCache& textures_;
