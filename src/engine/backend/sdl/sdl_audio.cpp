@@ -147,9 +147,13 @@ void SdlAudioDevice::Update() {
     }
     const AudioSource* source = c.source.get();
     if (!source) {
-      if (c.loop) Mix_HaltChannel(channel);
-      if (c.loop) c = Channel{};
-      if (AudioListener::volume() <= 0) Mix_Volume(channel, 0);
+      // A one-shot whose source went away still finishes (muted with everything else).
+      if (c.loop) {
+        Mix_HaltChannel(channel);
+        c = Channel{};
+      } else if (AudioListener::volume() <= 0) {
+        Mix_Volume(channel, 0);
+      }
       continue;
     }
     Mix_Volume(channel, static_cast<int>(std::lround(std::min(1.0f, VolumeOf(*source) * c.boost) *
