@@ -1,5 +1,6 @@
 #include "app/scenes.h"
 
+#include "battle/battle_scene.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -9,4 +10,5 @@ void RegisterScenes() {
   engine::SceneRegistry::Register("start", kStartSceneIndex, [](engine::Scene& scene) {
     scene.world().CreateObject("Main Camera").AddComponent<engine::Camera>();
   });
+  RegisterBattleScene();
 }

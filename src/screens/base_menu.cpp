@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "battle/const.h"
+#include "economy/kelto_progress.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
@@ -33,7 +34,11 @@ void BaseMenu::OnCreate() {
 void BaseMenu::Init() {
   if (_inited) return;
   _inited = true;
+  MeasureScreen();
+  Kelto_Progress::Init();
+}
 
+void BaseMenu::MeasureScreen() {
   // All in 32-bit floats, so that the floors below land where the screen sizes say.
   engine::Vec2 dimentions(static_cast<float>(engine::Screen::width()),
                           static_cast<float>(engine::Screen::height()));

@@ -49,8 +49,9 @@ class BaseMenu : public engine::Component {
   // to exactly 1.
   static float PopScale(float u);
 
-  // The one-time screen measurement: the first call measures the screen (engine::Screen) and
-  // writes the grid metrics into CONST; later calls do nothing, whatever the screen does.
+  // The one-time start of the menus: the first call measures the screen (engine::Screen),
+  // writes the grid metrics into CONST and initialises the saved progress; later calls do
+  // nothing, whatever the screen does.
   static void Init();
 
   // Screen size in pixels, landscape: x is the longer side.
@@ -60,4 +61,8 @@ class BaseMenu : public engine::Component {
   // World units per screen pixel: the shorter side of the screen spans 6.4 world units.
   static inline float pixelSize = 0;
   static inline bool _inited = false;
+
+ private:
+  // Writes the grid metrics of the current screen into CONST.
+  static void MeasureScreen();
 };
