@@ -8,6 +8,7 @@
 
 #include "app/command_line.h"
 #include "app/data_tools.h"
+#include "app/desktop_main.h"
 #include "app/scenes.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/core/log.h"
@@ -60,7 +61,9 @@ int RunMarrowfall(int argc, char** argv) {
   if (cl->checkData) return CheckDataCommand(engine::DataRoot(), std::cout, std::cerr);
   engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
   OpenSaves(*cl);
+  if (!cl->screenshot.empty()) return ScreenshotPlaceholder(cl->screenshot, cl->frames.value_or(1));
   if (cl->headless) return RunHeadless(*cl);
-  std::cout << "marrowfall: the window is not built yet; try --headless\n";
-  return kExitOk;
+  DesktopRun run;
+  run.maxFrames = cl->frames.value_or(0);
+  return RunDesktopPlaceholder(run);
 }

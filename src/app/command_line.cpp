@@ -105,5 +105,6 @@ Exit codes:
   0  done
   1  --check-data found errors
   2  bad command line, or --format-level found an error in the file
+  3  no window could be opened
 )";
 }
