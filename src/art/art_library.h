@@ -1,0 +1,57 @@
+// The game's pictures: every SVG drawing of data/art rasterised into textures at the pixel size
+// the screen needs, and where each named drawing sits in them. The desktop backend calls
+// `RasteriseAll` at start-up and again when the window's size changes, and registers each
+// picture it is handed as a texture of that name; drawing code then finds a drawing's texture
+// and texture rectangle with `Region` (or fills a material with `Apply`).
+//
+// Names: a picture of the catalogue by its own name ("boom", "background_1", "comic_pow"); a
+// figure's texture is "figure/NAME" and each of its parts "NAME/PART". Headless runs never
+// rasterise: `Region` then answers none and drawing falls back to plain colours.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "art/picture.h"
+#include "engine/render/material.h"
+
+class ArtLibrary {
+ public:
+  using Sink = std::function<void(const Picture&)>;
+
+  // The largest texture side made; a texture that would be larger is drawn coarser.
+  static constexpr int kMaxTextureSide = 4096;
+
+  // Rasterises every picture and figure under the data root for `pixelsPerUnit` screen pixels
+  // per world unit and hands each texture to `sink` (on the calling thread), replacing the
+  // regions known before. A drawing that cannot be read is left out and named in `errors`;
+  // the answer is false then, and everything else is still made.
+  static bool RasteriseAll(float pixelsPerUnit, const Sink& sink,
+                           std::vector<std::string>* errors = nullptr);
+  static bool RasteriseAll(const std::filesystem::path& dataRoot, float pixelsPerUnit,
+                           const Sink& sink, std::vector<std::string>* errors);
+
+  // Where a drawing sits; none before rasterising, and for an unknown name.
+  static std::optional<ArtRegion> Region(const std::string& name);
+  // Sets the material's texture, texture offset and texture scale to the drawing's; false
+  // (material unchanged) when the drawing is not known.
+  static bool Apply(const std::string& name, engine::Material& material);
+  static bool rasterised();
+  // The pixels per unit of the last rasterising (0 before).
+  static float pixelsPerUnit();
+  static void Clear();
+
+  static std::string FigureTexture(const std::string& figure) { return "figure/" + figure; }
+  static std::string PartRegion(const std::string& figure, const std::string& part) {
+    return figure + "/" + part;
+  }
+
+  // Checks the art without rasterising it: every figure file's look reads, its drawing reads,
+  // every part is a group of it and draws inside its box (looks too), no part group lies
+  // inside another, every catalogue picture's drawing reads and has the picture's shape, and
+  // every drawing is used. Appends one line per fault, naming the file.
+  static void CheckAll(const std::filesystem::path& dataRoot, std::vector<std::string>& errors);
+};

@@ -1,0 +1,243 @@
+#include "art/figure_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "art/art_library.h"
+#include "art/figure_art.h"
+#include "engine/anim/animation.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+
+namespace {
+
+engine::Affine Translate(engine::Vec2 t) {
+  engine::Affine a;
+  a.t = {t.x, t.y, 0};
+  return a;
+}
+
+engine::Affine RotateScale(float degrees, engine::Vec2 scale) {
+  const float r = degrees * engine::mathf::kDeg2Rad;
+  const float c = std::cos(r), s = std::sin(r);
+  engine::Affine a;
+  a.m[0][0] = c * scale.x;
+  a.m[0][1] = -s * scale.y;
+  a.m[1][0] = s * scale.x;
+  a.m[1][1] = c * scale.y;
+  return a;
+}
+
+engine::Affine Scale(float x, float y) {
+  engine::Affine a;
+  a.m[0][0] = x;
+  a.m[1][1] = y;
+  return a;
+}
+
+engine::Object* FindNamed(const engine::Object& root, const std::string& name) {
+  for (engine::Object* c : root.children()) {
+    if (c->name() == name) return c;
+    if (engine::Object* found = FindNamed(*c, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+void FigureRenderer::SetPartOffset(const std::string& part, engine::Vec2 offset) {
+  if (offset == engine::Vec2{})
+    partOffsets_.erase(part);
+  else
+    partOffsets_[part] = offset;
+}
+
+bool FigureRenderer::SetLook(const std::string& look) {
+  Resolve();
+  if (look.empty()) {
+    textureOffset = {};
+    return true;
+  }
+  const FigureLook* l = art_ ? art_->Look(look) : nullptr;
+  if (!l) return false;
+  textureOffset = l->offset;
+  return true;
+}
+
+bool FigureRenderer::SetPartLook(const std::string& part, const std::string& look) {
+  Resolve();
+  if (look.empty()) {
+    SetPartOffset(part, {});
+    return true;
+  }
+  const FigureLook* l = art_ ? art_->Look(look) : nullptr;
+  if (!l) return false;
+  SetPartOffset(part, l->offset);
+  return true;
+}
+
+void FigureRenderer::SetPartHidden(const std::string& part, bool hidden) {
+  if (hidden)
+    hidden_.insert(part);
+  else
+    hidden_.erase(part);
+}
+
+void FigureRenderer::SetPartAngle(const std::string& part, std::optional<float> degrees) {
+  if (degrees)
+    angles_[part] = *degrees;
+  else
+    angles_.erase(part);
+}
+
+const std::shared_ptr<const engine::Figure>& FigureRenderer::figure() const {
+  Resolve();
+  return figure_;
+}
+
+void FigureRenderer::Resolve() const {
+  std::shared_ptr<const engine::Figure> figure;
+  if (auto* anim = object().GetComponent<engine::Animation>(); anim && anim->figure())
+    figure = anim->figure();
+  else if (!figureName.empty())
+    figure =
+        figure_ && figure_->name == figureName ? figure_ : engine::FigureLibrary::Get(figureName);
+  if (figure != figure_ || (figure && !art_)) {
+    figure_ = figure;
+    art_ = figure ? FigureArtLibrary::Get(figure->name) : nullptr;
+    lastPose_.clear();
+  }
+}
+
+engine::Object* FigureRenderer::FindBone(const std::string& part) const {
+  return FindNamed(object(), part);
+}
+
+engine::Object* FigureRenderer::Bone(const std::string& part, bool create) {
+  Resolve();
+  if (!figure_) return nullptr;
+  const auto it = std::find_if(figure_->parts.begin(), figure_->parts.end(),
+                               [&](const engine::FigurePart& p) { return p.id == part; });
+  if (it == figure_->parts.end()) return nullptr;
+  if (engine::Object* bone = FindBone(part)) return bone;
+  if (!create) return nullptr;
+  engine::Object& bone = object().world().CreateObject(part, &object());
+  if (auto at = PartWorldPoint(part)) bone.transform().SetPosition(*at);
+  return &bone;
+}
+
+bool FigureRenderer::AnyClipPlaying() const {
+  const auto* anim = object().GetComponent<engine::Animation>();
+  if (!anim || !anim->figure()) return false;
+  for (const auto& [name, clip] : anim->figure()->clips)
+    if (const engine::AnimationState* s = anim->State(name); s && s->enabled && s->weight > 0)
+      return true;
+  return false;
+}
+
+const FigureRenderer::Posed& FigureRenderer::PoseOf(const engine::Figure& figure,
+                                                    size_t index) const {
+  Posed& out = posed_[index];
+  if (out.done) return out;
+  out.done = true;  // also stops a loop of parents
+  const engine::FigurePart& part = figure.parts[index];
+  engine::PartPose pose = lastPose_[index];
+  if (auto it = angles_.find(part.id); it != angles_.end()) pose.angle = it->second;
+  if (const engine::Object* bone = FindBone(part.id)) {
+    const engine::Transform& t = bone->transform();
+    pose.angle += t.localEulerAngles().z;
+    pose.scale = engine::Vec2::Scale(pose.scale, t.localScale().xy());
+  }
+  out.local = Translate(part.pivot + pose.offset) * RotateScale(pose.angle, pose.scale) *
+              Translate(-part.pivot);
+  out.visible = pose.visible && !hidden_.count(part.id);
+  if (!part.parent.empty())
+    for (size_t p = 0; p < figure.parts.size(); ++p)
+      if (figure.parts[p].id == part.parent && p != index) {
+        const Posed& parent = PoseOf(figure, p);
+        out.local = parent.local * out.local;
+        out.visible = out.visible && parent.visible;
+        break;
+      }
+  return out;
+}
+
+void FigureRenderer::Pose(const engine::Figure& figure) const {
+  if (lastPose_.size() != figure.parts.size()) {
+    lastPose_.assign(figure.parts.size(), {});
+    for (size_t i = 0; i < figure.parts.size(); ++i)
+      if (const FigureArtPart* p = art_ ? art_->Part(figure.parts[i].id) : nullptr)
+        lastPose_[i].visible = !p->hidden;
+  }
+  if (AnyClipPlaying()) {
+    const auto* anim = object().GetComponent<engine::Animation>();
+    for (size_t i = 0; i < figure.parts.size(); ++i)
+      lastPose_[i] = anim->PoseOf(figure.parts[i].id);
+  }
+  posed_.assign(figure.parts.size(), Posed{});
+  for (size_t i = 0; i < figure.parts.size(); ++i) PoseOf(figure, i);
+}
+
+engine::Affine FigureRenderer::FigureToWorld(const engine::Figure& figure) const {
+  const float unit = figure.size.y;
+  return transform().WorldMatrix() * Scale(flipX ? -unit : unit, unit);
+}
+
+std::optional<engine::Vec3> FigureRenderer::PartWorldPoint(
+    const std::string& part, std::optional<engine::Vec2> point) const {
+  Resolve();
+  if (!figure_) return std::nullopt;
+  for (size_t i = 0; i < figure_->parts.size(); ++i) {
+    if (figure_->parts[i].id != part) continue;
+    Pose(*figure_);
+    const engine::Vec2 p = point.value_or(figure_->parts[i].pivot);
+    return (FigureToWorld(*figure_) * posed_[i].local).Apply({p.x, p.y, 0});
+  }
+  return std::nullopt;
+}
+
+void FigureRenderer::LateTick() {
+  Resolve();
+  if (!figure_) return;
+  Pose(*figure_);
+  const engine::Affine toWorld = FigureToWorld(*figure_);
+  for (size_t i = 0; i < figure_->parts.size(); ++i)
+    if (engine::Object* bone = FindBone(figure_->parts[i].id)) {
+      const engine::Vec2 p = figure_->parts[i].pivot;
+      bone->transform().SetPosition((toWorld * posed_[i].local).Apply({p.x, p.y, 0}));
+    }
+}
+
+void FigureRenderer::Draw(engine::DrawList& list) {
+  Resolve();
+  if (!figure_ || !art_) return;
+  Pose(*figure_);
+  const engine::Affine toWorld = FigureToWorld(*figure_);
+  for (size_t i = 0; i < figure_->parts.size(); ++i) {
+    const engine::FigurePart& part = figure_->parts[i];
+    const FigureArtPart* look = art_->Part(part.id);
+    if (!look || !look->box || !posed_[i].visible) continue;
+    const engine::Affine& m = posed_[i].local;
+    if (std::fabs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0]) < 1e-8f) continue;  // scaled away
+    engine::DrawItem item;
+    item.kind = engine::DrawItem::Kind::Sprite;
+    item.transform = toWorld * posed_[i].local;
+    item.z = toWorld.t.z + part.z * layerDepth;
+    item.transform.t.z = item.z;
+    item.spriteRect = *look->box;
+    item.material = material;
+    item.material.color = material.color * tint;
+    if (auto region = ArtLibrary::Region(ArtLibrary::PartRegion(figure_->name, part.id))) {
+      engine::Vec2 shift = textureOffset;
+      if (auto it = partOffsets_.find(part.id); it != partOffsets_.end()) shift += it->second;
+      item.material.texture = region->texture;
+      item.material.textureOffset = engine::Vec2{region->uv.x, region->uv.y} + shift;
+      item.material.textureScale = {region->uv.width, region->uv.height};
+    } else {
+      item.material.texture.clear();
+      item.material.color = item.material.color * look->color;
+    }
+    item.owner = object().name();
+    list.Add(std::move(item));
+  }
+}

@@ -1,0 +1,98 @@
+// Draws an actor's figure: each drawn part of the figure as a sprite of its drawing, posed by
+// the actor's clip player (`engine::Animation` on the same object: angle about the part's
+// pivot, offset, scale and visibility, each part moving with its parent part), layered by the
+// parts' z and placed at the object's transform. The figure is the clip player's; without one
+// it is `figureName`, standing at rest.
+//
+// Looks the battle switches by moving texture offsets (a damaged walker, the super cob) work
+// as they do on a model's texture: `textureOffset` moves every part's texture rectangle, a
+// part offset moves one part's, and the art is laid out so that the moved rectangle shows the
+// other look.
+//
+// Bones: a child object of the actor (at any depth) named after a part is that part's bone, as
+// a model's bones are. Its local turn about z and its local scale are added to the clip's pose
+// of the part (a head turned towards the aim, a zero scale that hides an upgrade part), and
+// every late step moves the bone object to the part's posed pivot, so that code reading a
+// "mouth" bone's position finds the mouth where the clip has put it.
+//
+// Before the art is rasterised (headless runs) the parts are drawn untextured in
+// their plain colours, where they stand, so that tests can find the actor in the draw list.
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <set>
+#include <string>
+
+#include "engine/anim/figure.h"
+#include "engine/math/affine.h"
+#include "engine/render/material.h"
+#include "engine/render/renderable.h"
+
+struct FigureArt;
+
+class FigureRenderer : public engine::Renderable {
+ public:
+  // The figure drawn when the object has no clip player with a figure.
+  std::string figureName;
+  // Multiplies every part's colour (a hit flash, a freeze's cyan).
+  engine::Color tint = engine::Color::white();
+  // Mirrors the figure about its own vertical axis (facing right instead of left).
+  bool flipX = false;
+  // Added to every part's texture rectangle.
+  engine::Vec2 textureOffset;
+  // Further material settings copied onto every part (shader floats, a second texture).
+  engine::Material material;
+  // Depth between two neighbouring part layers (z 1 apart).
+  float layerDepth = 0.001f;
+
+  // Moves one part's texture rectangle (on top of `textureOffset`); zero ends it.
+  void SetPartOffset(const std::string& part, engine::Vec2 offset);
+  // Shows the look of that name on every part (its offset becomes `textureOffset`); an empty
+  // name shows the figure's own look. False for a look the figure does not have.
+  bool SetLook(const std::string& look);
+  // Shows one part in a look (`SetPartOffset` with the look's offset).
+  bool SetPartLook(const std::string& part, const std::string& look);
+  // Hides a part whatever its clip says (upgrade parts, a thrown tomato).
+  void SetPartHidden(const std::string& part, bool hidden);
+  bool IsPartHidden(const std::string& part) const { return hidden_.count(part) > 0; }
+  // Replaces the clip's angle of a part (a head turned towards the aim); none gives it back.
+  void SetPartAngle(const std::string& part, std::optional<float> degrees);
+
+  // The world point of a point given in a part's own rest frame (figure units), posed as in
+  // the last pose: a part's pivot by default (a mouth, a hand). None for an unknown part.
+  std::optional<engine::Vec3> PartWorldPoint(const std::string& part,
+                                             std::optional<engine::Vec2> point = {}) const;
+
+  // The bone object of a part; with `create`, a new child object of the actor at the part's
+  // pivot when there is none. None for an unknown part (or none found without `create`).
+  engine::Object* Bone(const std::string& part, bool create = false);
+
+  const std::shared_ptr<const engine::Figure>& figure() const;
+  void LateTick() override;
+  void Draw(engine::DrawList& list) override;
+
+ private:
+  struct Posed {
+    engine::Affine local;  // figure units to figure units
+    bool visible = true;
+    bool done = false;
+  };
+  void Pose(const engine::Figure& figure) const;
+  const Posed& PoseOf(const engine::Figure& figure, size_t index) const;
+  engine::Affine FigureToWorld(const engine::Figure& figure) const;
+  void Resolve() const;
+  engine::Object* FindBone(const std::string& part) const;
+  bool AnyClipPlaying() const;
+
+  std::map<std::string, engine::Vec2> partOffsets_;
+  std::set<std::string> hidden_;
+  std::map<std::string, float> angles_;
+  mutable std::shared_ptr<const engine::Figure> figure_;
+  mutable std::shared_ptr<const FigureArt> art_;
+  mutable std::vector<Posed> posed_;
+  // The last pose drawn from a playing clip: a stopped player (the battle's pause) keeps it,
+  // as a model keeps the pose its animation left it in.
+  mutable std::vector<engine::PartPose> lastPose_;
+};

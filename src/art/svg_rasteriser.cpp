@@ -1,0 +1,168 @@
+#include "art/svg_rasteriser.h"
+
+#include <cairo.h>
+#include <librsvg/rsvg.h>
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+namespace {
+
+std::string TakeMessage(GError* error) {
+  std::string text = error && error->message ? error->message : "unknown error";
+  if (error) g_error_free(error);
+  return text;
+}
+
+}  // namespace
+
+ArtCanvas::ArtCanvas(int width, int height)
+    : width_(std::max(width, 1)),
+      height_(std::max(height, 1)),
+      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)) {}
+
+ArtCanvas::~ArtCanvas() {
+  cairo_surface_destroy(surface_);
+}
+
+std::vector<std::uint8_t> ArtCanvas::TakeRgba() {
+  std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_ * 4);
+  cairo_surface_flush(surface_);
+  const unsigned char* data = cairo_image_surface_get_data(surface_);
+  const int stride = cairo_image_surface_get_stride(surface_);
+  if (!data) return out;
+  for (int y = 0; y < height_; ++y) {
+    const auto* row =
+        reinterpret_cast<const std::uint32_t*>(data + static_cast<size_t>(y) * stride);
+    std::uint8_t* dst = out.data() + static_cast<size_t>(y) * width_ * 4;
+    for (int x = 0; x < width_; ++x, dst += 4) {
+      const std::uint32_t p = row[x];
+      const unsigned a = p >> 24;
+      if (a == 0) continue;
+      // cairo keeps colours premultiplied by alpha.
+      auto un = [a](unsigned c) {
+        return static_cast<std::uint8_t>(std::min(255u, (c * 255 + a / 2) / a));
+      };
+      dst[0] = un((p >> 16) & 0xff);
+      dst[1] = un((p >> 8) & 0xff);
+      dst[2] = un(p & 0xff);
+      dst[3] = static_cast<std::uint8_t>(a);
+    }
+  }
+  return out;
+}
+
+SvgRasteriser::~SvgRasteriser() {
+  if (handle_) g_object_unref(handle_);
+}
+
+bool SvgRasteriser::Load(const std::string& text, const std::string& fileName, std::string& error) {
+  fileName_ = fileName;
+  if (handle_) {
+    g_object_unref(handle_);
+    handle_ = nullptr;
+  }
+  GError* gerror = nullptr;
+  RsvgHandle* handle =
+      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &gerror);
+  if (!handle) {
+    error = fileName + ": not a readable SVG drawing: " + TakeMessage(gerror);
+    return false;
+  }
+  gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
+  RsvgLength width, height;
+  RsvgRectangle box{};
+  rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
+                                       &box);
+  if (!hasViewBox || box.width <= 0 || box.height <= 0) {
+    g_object_unref(handle);
+    error = fileName + ": the drawing has no viewBox";
+    return false;
+  }
+  handle_ = handle;
+  viewBox_ = {static_cast<float>(box.x), static_cast<float>(box.y), static_cast<float>(box.width),
+              static_cast<float>(box.height)};
+  return true;
+}
+
+bool SvgRasteriser::LoadFile(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path + ": cannot be read";
+    return false;
+  }
+  std::stringstream text;
+  text << in.rdbuf();
+  return Load(text.str(), path, error);
+}
+
+bool SvgRasteriser::HasElement(const std::string& id) const {
+  return handle_ && rsvg_handle_has_sub(handle_, ("#" + id).c_str());
+}
+
+std::optional<engine::Rect> SvgRasteriser::InkBounds(const std::string& id) const {
+  if (!HasElement(id)) return std::nullopt;
+  // librsvg's own ink geometry counts the document origin in for open stroked paths, so
+  // the ink is measured on pixels instead.
+  const float perUnit = std::min(4.0f, 1024.0f / std::max(viewBox_.width, viewBox_.height));
+  const int w = std::max(1, static_cast<int>(std::ceil(viewBox_.width * perUnit)));
+  const int h = std::max(1, static_cast<int>(std::ceil(viewBox_.height * perUnit)));
+  ArtCanvas canvas(w, h);
+  std::string error;
+  if (!RenderInto(canvas, id, viewBox_, 0, 0, w, h, error)) return std::nullopt;
+  const std::vector<std::uint8_t> rgba = canvas.TakeRgba();
+  int x0 = w, y0 = h, x1 = -1, y1 = -1;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x)
+      if (rgba[(static_cast<size_t>(y) * w + x) * 4 + 3] > 8) {
+        x0 = std::min(x0, x), x1 = std::max(x1, x);
+        y0 = std::min(y0, y), y1 = std::max(y1, y);
+      }
+  if (x1 < 0) return std::nullopt;
+  const float sx = viewBox_.width / w, sy = viewBox_.height / h;
+  return engine::Rect(viewBox_.x + x0 * sx, viewBox_.y + y0 * sy, (x1 - x0 + 1) * sx,
+                      (y1 - y0 + 1) * sy);
+}
+
+bool SvgRasteriser::RenderDocument(ArtCanvas& canvas, std::string& error) const {
+  return RenderInto(canvas, "", viewBox_, 0, 0, canvas.width(), canvas.height(), error);
+}
+
+bool SvgRasteriser::RenderInto(ArtCanvas& canvas, const std::string& id, engine::Rect source,
+                               double x, double y, double width, double height,
+                               std::string& error) const {
+  if (!handle_) {
+    error = fileName_ + ": no drawing loaded";
+    return false;
+  }
+  if (!id.empty() && !HasElement(id)) {
+    error = fileName_ + ": no element with id '" + id + "'";
+    return false;
+  }
+  if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return true;
+  cairo_t* cr = cairo_create(canvas.surface());
+  cairo_rectangle(cr, x, y, width, height);
+  cairo_clip(cr);
+  // Document units to pixels: the source rectangle onto the target rectangle.
+  cairo_translate(cr, x, y);
+  cairo_scale(cr, width / source.width, height / source.height);
+  cairo_translate(cr, viewBox_.x - source.x, viewBox_.y - source.y);
+  const RsvgRectangle viewport{0, 0, viewBox_.width, viewBox_.height};
+  GError* gerror = nullptr;
+  const gboolean ok =
+      id.empty() ? rsvg_handle_render_document(handle_, cr, &viewport, &gerror)
+                 : rsvg_handle_render_layer(handle_, cr, ("#" + id).c_str(), &viewport, &gerror);
+  const cairo_status_t status = cairo_status(cr);
+  cairo_destroy(cr);
+  if (!ok) {
+    error = fileName_ + ": cannot be drawn: " + TakeMessage(gerror);
+    return false;
+  }
+  if (status != CAIRO_STATUS_SUCCESS) {
+    error = fileName_ + ": cannot be drawn: " + cairo_status_to_string(status);
+    return false;
+  }
+  return true;
+}
