@@ -42,7 +42,9 @@ class FigureRenderer : public engine::Renderable {
   bool flipX = false;
   // Added to every part's texture rectangle.
   engine::Vec2 textureOffset;
-  // Further material settings copied onto every part (shader floats, a second texture).
+  // Further material settings copied onto every part: its colour (times `tint`), name, shader
+  // floats, second texture and cut-off. Its texture, texture offset and texture scale are not
+  // used: each part shows its own drawing's rectangle (moved by the offsets above).
   engine::Material material;
   // Depth between two neighbouring part layers (z 1 apart).
   float layerDepth = 0.001f;

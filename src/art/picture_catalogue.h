@@ -1,6 +1,7 @@
 // The pictures that are not figures: backgrounds, shelf tiles, sheets whose cells the battle
 // picks by texture offset (blasts, fire, the bags), speech bubbles, comic words and small
-// effects. Each is one whole SVG document drawn at `size` world units (at the screen's pixels
+// effects, by the texture names the battle's templates use ("fertilizer", "shelf_location1",
+// "comics_pow", "buble_4", ...). Each is one whole SVG document drawn at `size` world units (at the screen's pixels
 // per unit, times `pixelScale`); a picture with an `atlas` shares that texture with the
 // others of the same atlas, the rest get a texture of their own named after the picture, so
 // that texture offsets and scales address its cells.

@@ -115,7 +115,7 @@ TEST_F(SheetTest, SheetCellsHoldTheirFrames) {
   EXPECT_EQ(Coverage("fire", {0.75f, 0.25f, 0.25f, 0.25f}), 0);
   // The bags: health h at offset ((h - 1) x 0.3125, 0.5), scale (0.3125, 0.5); the lower half
   // is empty.
-  for (const char* bag : {"bag", "bag_lower"}) {
+  for (const char* bag : {"fertilizer", "fertilizer_lower"}) {
     for (int h = 1; h <= 3; ++h)
       EXPECT_GT(Coverage(bag, {(h - 1) * 0.3125f, 0.5f, 0.3125f, 0.5f}), 0.3f) << bag << h;
     EXPECT_EQ(Coverage(bag, {0, 0, 1, 0.5f}), 0) << bag;
@@ -124,12 +124,10 @@ TEST_F(SheetTest, SheetCellsHoldTheirFrames) {
   const engine::Rect tiles[] = {{0.1f, 0.5f, 0.275f, 0.5f},     {0.375f, 0.5f, 0.3125f, 0.5f},
                                 {0.6875f, 0.5f, 0.3125f, 0.5f}, {0, 0, 0.3125f, 0.5f},
                                 {0.3125f, 0, 0.3125f, 0.5f},    {0.625f, 0, 0.275f, 0.5f}};
-  for (int loc = 1; loc <= 4; ++loc)
+  for (const char* shelf : {"shelf_location1", "shelf_location2", "shelf_location3", "shelf_intro"})
     for (const engine::Rect& t : tiles)
-      EXPECT_GT(Coverage("shelf_" + std::to_string(loc),
-                         {t.x, t.y + t.height * 0.5f, t.width, t.height * 0.4f}),
-                0.9f)
-          << "shelf " << loc << " tile at " << t.x << ", " << t.y;
+      EXPECT_GT(Coverage(shelf, {t.x, t.y + t.height * 0.5f, t.width, t.height * 0.4f}), 0.9f)
+          << shelf << " tile at " << t.x << ", " << t.y;
 }
 
 }  // namespace
