@@ -1,0 +1,26 @@
+# Writes the game's SVG drawings (data/art) and figure files (data/figures) from the shape code
+# beside this file. Run from anywhere: python3 tools/artgen/gen.py
+import os
+import sys
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import walkers
+
+ROOT = os.path.dirname(os.path.dirname(HERE))
+ART = os.path.join(ROOT, 'data', 'art')
+FIG = os.path.join(ROOT, 'data', 'figures')
+figs = [walkers.infantry(), walkers.heavy_infantry()]
+try:
+    import fighters
+    figs += fighters.all()
+except ImportError:
+    pass
+for f in figs:
+    f.write(ART, FIG)
+try:
+    import pictures
+    pictures.write_all(ART)
+except ImportError:
+    pass
+print('wrote', len(figs), 'figures')
