@@ -1,0 +1,111 @@
+// The projectiles' hit tests against the living enemies and the shelves, and their damage.
+#include <memory>
+
+#include "battle/const.h"
+#include "battle/orvex_circle.h"
+#include "battle/orvex_collision.h"
+#include "battle/orvex_segment.h"
+#include "battle/shelf.h"
+#include "enemies/base_enemy.h"
+#include "forces/base_ammo.h"
+#include "forces/boom.h"
+
+namespace {
+
+// Walks the living enemies by index, so that a walk allocates nothing and an enemy made during
+// it is still seen; an enemy gone meanwhile reads as none and is passed over.
+template <class Fn>
+void ForEachEnemy(Fn&& fn) {
+  for (size_t i = 0; i < BaseEnemy::all.size(); ++i)
+    if (BaseEnemy* enemy = BaseEnemy::all[i].get())
+      if (!fn(*enemy)) return;
+}
+
+}  // namespace
+
+Orvex::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Orvex::Segment& collider,
+                                                       bool allEnemies, BaseEnemy* excludeEnemy) {
+  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
+  ForEachEnemy([&](BaseEnemy& enemy) {
+    if (&enemy == excludeEnemy) return true;
+    result = enemy.IsCollision(collider);
+    if (!result.isExist) return true;
+    Impact(&enemy);
+    return allEnemies;
+  });
+  return result;
+}
+
+Orvex::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Orvex::Segment& collider) {
+  return IsCollisionPointEnemy(collider, false, nullptr);
+}
+
+Orvex::IntersectResult BaseAmmo::IsCollisionCircleEnemy(const Orvex::Circle& collider) {
+  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
+  ForEachEnemy([&](BaseEnemy& enemy) {
+    result = enemy.IsCollision(collider);
+    if (!result.isExist) return true;
+    Impact(&enemy);
+    return false;
+  });
+  return result;
+}
+
+Orvex::IntersectResult BaseAmmo::IsCollisionPointShelf(const Orvex::Segment& collider) {
+  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
+  const auto shelves = Shelf::all;
+  for (const auto& shelf : shelves) {
+    if (!shelf) continue;
+    result = shelf->IsCollision(collider);
+    if (result.isExist) {
+      Impact(nullptr);
+      break;
+    }
+  }
+  return result;
+}
+
+Orvex::IntersectResult BaseAmmo::IsCollisionCircleShelf(const Orvex::Circle& collider) {
+  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
+  const auto shelves = Shelf::all;
+  for (const auto& shelf : shelves) {
+    if (!shelf) continue;
+    result = shelf->IsCollision(collider);
+    if (result.isExist) {
+      Impact(nullptr);
+      break;
+    }
+  }
+  return result;
+}
+
+void BaseAmmo::MakeDamage(BaseEnemy& enemy) {
+  enemy.ApplyDamage(_damage, false);
+}
+
+int BaseAmmo::MakeSplashDamage(int boomId, bool burn) {
+  return Boom::Show(transform().position(), _damageRadius * CONST::CELL_RADIUS, _damage, true,
+                    boomId, burn);
+}
+
+template <class Fn>
+void BaseAmmo::ForEachInArea(Fn&& fn) {
+  const float r = _damageRadius * CONST::CELL_RADIUS;
+  const Orvex::Circle circle(transform().position().xy(), r);
+  ForEachEnemy([&](BaseEnemy& enemy) {
+    if (Orvex::CollisionClass::GetIntersect(circle, enemy.GetCollider()).isExist) fn(enemy);
+    return true;
+  });
+}
+
+void BaseAmmo::MakeSplashSlowdown() {
+  ForEachInArea([](BaseEnemy& e) { e.Slowdown(CONST::EFFECT_SLOWDOWN_AMMO_TIME); });
+}
+
+void BaseAmmo::MakeSplashPoison(float mul) {
+  ForEachInArea([mul](BaseEnemy& e) { e.Poison(mul); });
+}
+
+void BaseAmmo::MakeSplashFreeze() {
+  ForEachInArea([](BaseEnemy& e) { e.Freeze(CONST::EFFECT_FREEZE_AMMO_TIME); });
+}

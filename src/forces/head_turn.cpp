@@ -1,0 +1,68 @@
+#include "forces/head_turn.h"
+
+#include <cmath>
+
+#include "engine/anim/animation.h"
+#include "engine/core/object.h"
+#include "forces/base_plant.h"
+
+namespace head_turn {
+
+float Towards(PLANT_PHASE phase, float t, float len1, float len5, float a, float c) {
+  switch (phase) {
+    case PLANT_PHASE::AIM_START: {
+      if (len1 <= 0) return c;
+      const float w = t / len1;
+      return a * w + c * (1 - w);
+    }
+    case PLANT_PHASE::AIM_LOOP:
+    case PLANT_PHASE::ATTACK:
+    case PLANT_PHASE::ATTACK_LOOP:
+      return a;
+    case PLANT_PHASE::ATTACK_END: {
+      if (len5 <= 0) return c;
+      const float w = t / len5;
+      return c * w + a * (1 - w);
+    }
+    default:
+      return c;
+  }
+}
+
+float Offset(PLANT_PHASE phase, float t, float len1, float len5, float d, float c) {
+  switch (phase) {
+    case PLANT_PHASE::AIM_START:
+      return len1 <= 0 ? c : c + d * (t / len1);
+    case PLANT_PHASE::AIM_LOOP:
+    case PLANT_PHASE::ATTACK:
+    case PLANT_PHASE::ATTACK_LOOP:
+      return c + d;
+    case PLANT_PHASE::ATTACK_END:
+      return len5 <= 0 ? c : c + d * (1 - t / len5);
+    default:
+      return c;
+  }
+}
+
+float AimAngle(const BasePlant& plant) {
+  const engine::Vec3 mouth = plant.MouthPosition();
+  return std::atan2(plant._aimPosition.y - mouth.y, plant._aimPosition.x - mouth.x) *
+         engine::mathf::kRad2Deg;
+}
+
+float ClipAngle(const BasePlant& plant) {
+  const engine::Object* head = plant.head_.get();
+  const engine::Animation* anim = plant.anim.get();
+  if (!head || !anim) return 0;
+  return anim->PoseOf(head->name()).angle;
+}
+
+void Apply(BasePlant& plant, float angle, float c) {
+  engine::Object* head = plant.head_.get();
+  if (!head) return;
+  engine::Vec3 e = head->transform().localEulerAngles();
+  e.z = angle - c;
+  head->transform().SetLocalEulerAngles(e);
+}
+
+}  // namespace head_turn
