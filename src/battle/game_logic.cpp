@@ -8,6 +8,7 @@
 
 #include "battle/all_levels.h"
 #include "battle/const.h"
+#include "battle/level_end.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
 #include "economy/application_statistics.h"
@@ -87,6 +88,10 @@ void GameLogic::OnFirstFrame() {
 }
 
 void GameLogic::Tick() {
+  if (_phase == GAME_PHASE::END_LEVEL) {
+    LevelEnd::Tick(*this, time().deltaTime);
+    return;
+  }
   if (_phase != GAME_PHASE::PLAY) return;
   _roundTime += time().deltaTime;
   // A battle that has lasted this long has cost a life, whatever its end.
@@ -372,18 +377,15 @@ void GameLogic::AfterUpgrade() {
 }
 
 void GameLogic::GameOver(bool win) {
-  GameLogic* b = Battle();
-  if (!b || b->_phase != GAME_PHASE::PLAY || (b->_showAdditionalLife && win)) return;
-  BaseMenu::CloseOpened();
-  engine::Log(std::string("GameOver ") + BoolText(win));
-  b->_showAdditionalLife = false;
-  Upgrade::tempUpgrade = UPGRADE_ENTITY::ALL;
-  AfterUpgrade();
-  b->PlayMusic(win ? 1 : 2, false);
-  engine::Log(std::string("You ") + (win ? "win" : "lose") + "!");
-  b->_phase = GAME_PHASE::END_LEVEL;
-  b->_time = win || IsIntro() ? 0 : CONST::END_LEVEL_DELAY;
-  b->_win = win;
+  LevelEnd::GameOver(win);
+}
+
+void GameLogic::ContinueAfterGameOver() {
+  LevelEnd::ContinueAfterGameOver();
+}
+
+void GameLogic::ForceLose() {
+  LevelEnd::ForceLose();
 }
 
 // --- Forwarders to the battle screen.

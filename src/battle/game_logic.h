@@ -151,8 +151,13 @@ class GameLogic : public engine::Component {
   static void UnPause();
   static void TogglePause();
   static void AfterUpgrade();
-  // Ends the battle once, from play (a win is ignored while the continue offer is open).
+  // Ends the battle once, from play: a first defeat opens the continue offer instead, and a
+  // win is ignored while the offer is open (battle/level_end.h has the whole end).
   static void GameOver(bool win);
+  // The player took the continue: the bags are healed and the battle goes on.
+  static void ContinueAfterGameOver();
+  // A loss without a continue offer (the carrot levels).
+  static void ForceLose();
 
   // --- Forwarders to the battle screen.
   static void SetEnableEarthQuake(bool value);

@@ -1,0 +1,108 @@
+#include "enemies/enemies_scene.h"
+
+#include <memory>
+#include <vector>
+
+#include "art/figure_renderer.h"
+#include "battle/enemies.h"
+#include "battle/game_logic.h"
+#include "battle/prefabs.h"
+#include "enemies/base_enemy.h"
+#include "enemies/enemy_effect.h"
+#include "enemies/heavy_infantry.h"
+#include "enemies/infantry.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/figure.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/render/renderable.h"
+#include "forces/fertilizer.h"
+#include "screens/additional_life_menu.h"
+
+namespace enemies_scene {
+
+namespace {
+
+std::shared_ptr<const engine::AudioClip> Clip(const char* name, float length) {
+  return std::make_shared<engine::AudioClip>(engine::AudioClip{name, length});
+}
+
+// The drawing, the clip player and the effect visuals every walker has.
+template <class Kind>
+engine::Template WalkerTemplate(const std::string& name, const std::string& figure, int priority) {
+  return {name, [figure, priority](engine::Object& root) {
+            engine::World& world = root.world();
+            auto& player = root.AddComponent<engine::Animation>();
+            player.SetFigure(engine::FigureLibrary::Get(figure));
+            auto& drawing = root.AddComponent<FigureRenderer>();
+            drawing.figureName = figure;
+
+            engine::Object& slow = world.CreateObject("Slowdown", &root);
+            slow.AddComponent<engine::SpriteRenderer>().material.texture = "effect_slowdown";
+            engine::Object& ice = world.CreateObject("Freeze", &root);
+            auto& freeze = ice.AddComponent<EnemyEffect>();
+            engine::Object& thaw = world.CreateObject("FreezeDestroy", &root);
+            auto& freezeDestroy = thaw.AddComponent<EnemyEffect>();
+            engine::Object& bubbles = world.CreateObject("Poison", &root);
+            bubbles.AddComponent<EnemyEffect>().Play();
+
+            auto& walker = root.AddComponent<Kind>();
+            walker.anim = &player;
+            walker.smr = &drawing;
+            walker.slowdownObject = &slow;
+            walker.freezeObject = &freeze;
+            walker.freezeDestroyObject = &freezeDestroy;
+            walker.poisonObject = &bubbles;
+            walker.priority = priority;
+            walker.deathSound = Clip("enemy_death", 0.58f);
+            walker.attackSound = Clip("bag_hit", 0.18f);
+          }};
+}
+
+}  // namespace
+
+engine::Template EnemyTemplate(ENEMY_TYPE kind, const Figures& figures) {
+  switch (kind) {
+    case ENEMY_TYPE::INFANTRY:
+      return WalkerTemplate<Infantry>("Infantry", figures.infantry, kInfantryPriority);
+    case ENEMY_TYPE::HEAVY_INFANTRY:
+      return WalkerTemplate<HeavyInfantry>("HeavyInfantry", figures.heavyInfantry,
+                                           kHeavyInfantryPriority);
+    default:
+      return {};
+  }
+}
+
+void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
+  const size_t slots = static_cast<size_t>(ENEMY_TYPE::CARROT_BOMBER_GADGET) + 1;
+  if (prefabs._enemyPrefabs.size() < slots) prefabs._enemyPrefabs.resize(slots);
+  for (ENEMY_TYPE kind : {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY})
+    prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
+  if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
+}
+
+void Install(engine::World& world, const Figures& figures) {
+  if (world.FindFirst<Enemies>(true)) return;
+  if (Prefabs* prefabs = world.FindFirst<Prefabs>(true)) FillPrefabs(*prefabs, figures);
+
+  BattleHooks& hooks = GameLogic::hooks;
+  hooks.bagsInit = &Fertilizer::Init;
+  hooks.restoreHealth = &Fertilizer::RestoreHealth;
+  hooks.freezeAll = [] { BaseEnemy::FreezeAll(); };
+  hooks.slowdownAll = &BaseEnemy::SlowdownAll;
+  hooks.poisonAll = &BaseEnemy::PoisonAll;
+
+  engine::Object* container = hooks.enemiesContainer ? hooks.enemiesContainer() : nullptr;
+  if (!container) container = &world.CreateObject("Enemies");
+  if (!container->GetComponent<engine::AudioSource>())
+    container->AddComponent<engine::AudioSource>();
+  auto& spawner = container->AddComponent<Enemies>();
+  spawner.sounds[8] = Clip("wave_alarm", 1.05f);
+
+  engine::Object& offer = world.CreateObject("AdditionalLifeMenu");
+  offer.AddComponent<AdditionalLifeMenu>();
+  offer.SetActive(false);
+}
+
+}  // namespace enemies_scene
