@@ -11,7 +11,10 @@
 #include "battle/all_levels.h"
 #include "battle/game_level.h"
 #include "battle/star_price_table.h"
+#include "art/art_library.h"
 #include "content/check_texts.h"
+#include "engine/audio/clip_library.h"
+#include "engine/core/log.h"
 #include "engine/anim/figure.h"
 
 namespace {
@@ -99,6 +102,11 @@ int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, s
   std::vector<std::string> lines;
   CheckTexts(dataRoot, lines);
   engine::FigureLibrary::CheckAll(dataRoot, lines);
+  ArtLibrary::CheckAll(dataRoot, lines);
+  engine::ClipLibrary sounds;
+  engine::SetLogEcho(false);  // its faults are printed below, once
+  sounds.LoadFolder(dataRoot / "sounds", &lines);
+  engine::SetLogEcho(true);
   for (const std::string& line : lines) {
     err << line << "\n";
     ++faults;

@@ -25,12 +25,9 @@ TEST(CommandLineTest, RejectsBadArguments) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--frames"}, "--frames needs"},
-      {{"--frames", "ten"}, "'ten'"},
-      {{"--frames", "-1"}, "0 or more"},
-      {{"--seed", "1x"}, "'1x'"},
-      {{"--level", ""}, "level id"},
-      {{"--fly"}, "unknown option '--fly'"},
+      {{"--frames"}, "--frames needs"},  {{"--frames", "ten"}, "'ten'"},
+      {{"--frames", "-1"}, "0 or more"}, {{"--seed", "1x"}, "'1x'"},
+      {{"--level", ""}, "level id"},     {{"--fly"}, "unknown option '--fly'"},
   };
   for (const Case& c : cases) {
     std::string error;
