@@ -48,8 +48,9 @@ void WriteDataRoot(const std::filesystem::path& root, const std::string& level) 
   }
   std::filesystem::create_directories(root / "settings");
   WriteBytes(root / "settings/stars.txt", StarPriceTable::BuiltInText());
-  std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / "texts", root / "texts",
-                        std::filesystem::copy_options::recursive);
+  for (const char* folder : {"texts", "art", "figures", "sounds"})
+    std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder, root / folder,
+                          std::filesystem::copy_options::recursive);
 }
 
 TEST(CheckDataCommandTest, CleanDataAnswersZero) {
