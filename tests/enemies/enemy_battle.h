@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -80,9 +81,10 @@ class EnemyBattle : public testing::Test {
  protected:
   void TearDown() override { GameLogic::hooks = {}; }
 
-  // Loads the battle scene on level `levelId` read from `file`, installs the enemies and runs
-  // the level start (the first frame).
-  void Load(const std::string& file, int levelId = 0) {
+  // Loads the battle scene on level `levelId` read from `file`, installs the enemies, runs
+  // `beforeStart` (to put test templates in place) and then the level start (the first frame).
+  void Load(const std::string& file, int levelId = 0,
+            const std::function<void()>& beforeStart = {}) {
     engine::SetDataRoot(MF_TEST_DATA_DIR);
     RegisterBattleScene();
     GameLogic::_levelLocationNumber = levelId;
@@ -96,6 +98,7 @@ class EnemyBattle : public testing::Test {
     else
       (*locations[levelId / 30])[levelId % 30] = "levels/" + file;
     enemies_scene::Install(world(), TestFigures());
+    if (beforeStart) beforeStart();
     host.RunFrames(1);
     ASSERT_EQ(GAME_PHASE::START_LEVEL, GameLogic::phase());
   }
