@@ -1,0 +1,275 @@
+#include "app/bot.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "battle/const.h"
+#include "battle/game_logic.h"
+#include "battle/input_element_base.h"
+#include "battle/path_class.h"
+#include "enemies/base_enemy.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/input/event_system.h"
+#include "engine/input/input.h"
+#include "engine/input/pointer_event_data.h"
+#include "engine/input/raycast_result.h"
+#include "engine/render/screen.h"
+#include "forces/base_plant.h"
+#include "forces/corn.h"
+#include "forces/cucumber.h"
+#include "forces/peas.h"
+#include "forces/plant_control.h"
+#include "forces/sunflower_ag.h"
+#include "screens/base_menu.h"
+
+namespace {
+
+// Seconds the enemy's speed is averaged over.
+constexpr float kTrackSmoothing = 0.25f;
+// How near two enemies must be (in cell radii) for one blast to catch both.
+constexpr float kGroupRadius = 1.2f;
+// An enemy nearer the bags than this column is shot by every fighter that can.
+constexpr float kUrgentColumn = 4;
+// Seconds an enemy shot at is left to that volley.
+constexpr float kClaimSeconds = 1.2f;
+
+engine::Vec2 Centre(const BaseEnemy& enemy) {
+  return enemy.GetCollider().center();
+}
+
+bool Alive(const BaseEnemy& enemy) {
+  return enemy.health() > 0 && !enemy._isEating && enemy.GetCollider().width() > 0;
+}
+
+}  // namespace
+
+Bot::Bot() : Bot(Options{}) {}
+Bot::Bot(const Options& options) : options_(options) {}
+
+engine::Vec2 Bot::ToScreen(engine::Vec2 world) {
+  const float pixel = BaseMenu::pixelSize > 0 ? BaseMenu::pixelSize : 1;
+  return world / pixel + engine::Vec2(static_cast<float>(engine::Screen::width()) * 0.5f,
+                                      static_cast<float>(engine::Screen::height()) * 0.5f);
+}
+
+bool Bot::OnField(engine::Vec2 world) {
+  engine::EventSystem* events = engine::EventSystem::current();
+  const PlantControl* line = PlantControl::_this.get();
+  if (!events || !line) return true;
+  engine::PointerEventData data(events);
+  data.position = ToScreen(world);
+  std::vector<engine::RaycastResult> hits;
+  events->RaycastAll(data, hits);
+  if (hits.empty() || !hits.front().object()) return false;
+  const engine::Object* hit = hits.front().object();
+  return hit == &line->object() || hit->IsChildOf(line->object());
+}
+
+void Bot::Press(engine::Vec2 world) {
+  const engine::Vec2 screen = ToScreen(world);
+  if (engine::Input::touchSupported()) {
+    engine::Input::FeedTouchDown(0, screen);
+  } else {
+    engine::Input::FeedMousePosition(screen);
+    engine::Input::FeedMouseButton(engine::MouseButton::Left, true);
+  }
+  fingerDown_ = true;
+  fingerAt_ = screen;
+  ++stats_.presses;
+}
+
+void Bot::Release() {
+  if (!fingerDown_) return;
+  if (engine::Input::touchSupported())
+    engine::Input::FeedTouchUp(0, fingerAt_);
+  else
+    engine::Input::FeedMouseButton(engine::MouseButton::Left, false);
+  fingerDown_ = false;
+}
+
+void Bot::Stop() {
+  Release();
+}
+
+// --- What the bot sees.
+
+void Bot::UpdateTracks(float now) {
+  const float dt = lastTime_ < 0 ? 0 : now - lastTime_;
+  lastTime_ = now;
+  std::map<std::uint32_t, Track> next;
+  for (const auto& ref : BaseEnemy::all) {
+    const BaseEnemy* enemy = ref.get();
+    if (!enemy) continue;
+    const std::uint32_t id = enemy->handleId().index;
+    Track t;
+    t.position = Centre(*enemy);
+    if (auto it = tracks_.find(id); it != tracks_.end() && dt > 0) {
+      const engine::Vec2 v = (t.position - it->second.position) / dt;
+      const float k = std::min(1.0f, dt / kTrackSmoothing);
+      // A jump of the box (a walker set onto a new cell) is not a speed.
+      const bool teleported = (t.position - it->second.position).magnitude() > CONST::CELL_SIZE.x;
+      t.velocity = teleported ? it->second.velocity : it->second.velocity * (1 - k) + v * k;
+      t.seen = it->second.seen + dt;
+    }
+    next[id] = t;
+  }
+  tracks_ = std::move(next);
+}
+
+std::optional<engine::Vec2> Bot::ElementToTap() const {
+  if (!options_.tapElements) return std::nullopt;
+  for (const auto& ref : InputElementBase::all) {
+    const InputElementBase* element = ref.get();
+    if (!element || !element->CanProcess() || !element->object().activeInHierarchy()) continue;
+    const engine::Vec2 at = element->transform().position().xy();
+    if (std::fabs(at.x) > PathClass::XToCellCenterX(11.5f) ||
+        std::fabs(at.y) > PathClass::YToCellCenterY(-0.4f))
+      continue;  // off the screen
+    return at;
+  }
+  return std::nullopt;
+}
+
+bool Bot::Ready(const BasePlant& plant) {
+  const PLANT_PHASE p = plant.phase();
+  return (p == PLANT_PHASE::IDLE || p == PLANT_PHASE::AIM_START || p == PLANT_PHASE::AIM_LOOP) &&
+         plant._ammoCount > 0;
+}
+
+float Bot::ShotSpeed(const BasePlant& plant) {
+  if (dynamic_cast<const SunflowerAG*>(&plant)) return SunflowerAG::kSpeed;
+  if (dynamic_cast<const Peas*>(&plant)) return Peas::kSpeed;
+  if (dynamic_cast<const Cucumber*>(&plant)) return CONST::CUCUMBER_AMMO_MAX_SPEED;
+  if (dynamic_cast<const Corn*>(&plant)) return CONST::CORN_AMMO_MAX_SPEED;
+  return 0;
+}
+
+bool Bot::Splashes(const BasePlant& plant) {
+  return dynamic_cast<const Cucumber*>(&plant) || dynamic_cast<const Corn*>(&plant);
+}
+
+engine::Vec2 Bot::Lead(const BasePlant& plant, const BaseEnemy& enemy) const {
+  const engine::Vec2 now = Centre(enemy);
+  engine::Vec2 velocity;
+  if (auto it = tracks_.find(enemy.handleId().index); it != tracks_.end() && it->second.seen > 0.1f)
+    velocity = it->second.velocity;
+  const float speed = ShotSpeed(plant);
+  if (speed <= 0) return now;
+  // The shot leaves after the aim starts and one attack period; a held aim fires sooner.
+  const float wait =
+      (plant.phase() == PLANT_PHASE::AIM_LOOP ? 0 : plant.PhaseLength(PLANT_PHASE::AIM_START)) +
+      plant.PhaseLength(PLANT_PHASE::ATTACK) + 2 * (1.0f / 60.0f);
+  const engine::Vec2 mouth = plant.MouthPosition().xy();
+  engine::Vec2 at = now;
+  for (int i = 0; i < 4; ++i) {
+    const float flight = (at - mouth).magnitude() / (speed * 0.97f);
+    at = now + velocity * (wait + flight);
+  }
+  return at;
+}
+
+std::optional<Bot::Plan> Bot::ChooseShot() const {
+  const PlantControl* line = PlantControl::_this.get();
+  if (!line) return std::nullopt;
+  const float r = CONST::CELL_RADIUS;
+  const float rightmost = PathClass::XToCellCenterX(options_.firstColumn);
+  std::vector<const BaseEnemy*> targets;
+  for (const auto& ref : BaseEnemy::all)
+    if (const BaseEnemy* e = ref.get(); e && Alive(*e) && Centre(*e).x < rightmost &&
+                                        std::fabs(Centre(*e).y) < PathClass::YToCellCenterY(-0.4f))
+      targets.push_back(e);
+  if (targets.empty()) return std::nullopt;
+
+  std::optional<Plan> best;
+  for (int slot = 0; slot < 3; ++slot) {
+    const BasePlant* plant = line->plant(slot);
+    if (!plant || !Ready(*plant) || ShotSpeed(*plant) <= 0) continue;
+    if (auto it = firedAt_.find(slot); it != firedAt_.end() && plant->phase() != PLANT_PHASE::IDLE)
+      continue;  // its volley is under way
+    const bool splash = Splashes(*plant);
+    for (const BaseEnemy* enemy : targets) {
+      const float column = PathClass::CellCenterXToX(Centre(*enemy).x);
+      const bool urgent = column < kUrgentColumn;
+      if (auto c = claimed_.find(enemy->handleId().index);
+          c != claimed_.end() && now_ - c->second < kClaimSeconds && !urgent)
+        continue;  // a volley is on its way to it
+      const engine::Vec2 at = Lead(*plant, *enemy);
+      const engine::Vec2 from = plant->transform().position().xy();
+      // The aim rules of the fighter: far enough to the right, and off the fighter itself.
+      if (at.x - from.x < 1.3f * r || (at - (from + engine::Vec2(0, r))).magnitude() < 2.1f * r)
+        continue;
+      if (std::fabs(at.x) > PathClass::XToCellCenterX(11.8f) ||
+          std::fabs(at.y) > PathClass::YToCellCenterY(-0.45f))
+        continue;
+      int group = 0;
+      for (const BaseEnemy* other : targets)
+        if ((Centre(*other) - Centre(*enemy)).magnitude() < kGroupRadius * r) ++group;
+      // A blast wasted on one walker is dear: only when it is urgent.
+      if (splash && group < 2 && !urgent) continue;
+      // Urgency: how near the enemy is to the bags (the left edge), in columns.
+      float score = 20 - column;
+      score += splash ? 4.0f * group : 2;
+      if (enemy->health() > 3 && splash) score += 2;
+      if (slot == line->_activePlant) score += 1.5f;  // no selection tap needed
+      if (!best || score > best->score) best = Plan{slot, at, score, enemy->handleId().index};
+    }
+  }
+  return best;
+}
+
+// --- One look, one touch.
+
+void Bot::Step() {
+  engine::World* world = engine::World::Current();
+  if (!world) return;
+  const float now = world->time().time;
+  now_ = now;
+  UpdateTracks(now);
+
+  // A press lasts one frame.
+  if (fingerDown_) {
+    Release();
+    return;
+  }
+  const bool playing = GameLogic::phase() == GAME_PHASE::PLAY;
+  if (!playing) return;  // popups that pause the battle are closed by their own controls
+  if (now - lastPress_ < options_.pressInterval) return;
+
+  if (auto element = ElementToTap(); element && OnField(*element)) {
+    Press(*element);
+    lastPress_ = now;
+    ++stats_.elementTaps;
+    return;
+  }
+
+  // A fighter whose volley is over may be asked again.
+  if (const PlantControl* line = PlantControl::_this.get())
+    for (auto it = firedAt_.begin(); it != firedAt_.end();) {
+      const BasePlant* plant = line->plant(it->first);
+      const bool over =
+          !plant || (now - it->second > 0.1f && plant->phase() == PLANT_PHASE::IDLE) ||
+          static_cast<int>(plant->phase()) >= static_cast<int>(PLANT_PHASE::RELOAD_START);
+      it = over ? firedAt_.erase(it) : std::next(it);
+    }
+
+  const auto plan = ChooseShot();
+  if (!plan || !OnField(plan->aim)) return;
+  PlantControl* line = PlantControl::_this.get();
+  if (plan->slot != line->_activePlant) {
+    // Tap the fighter to select it; the shot comes with the next press.
+    const BasePlant* plant = line->plant(plan->slot);
+    const float r = CONST::CELL_RADIUS;
+    const engine::Vec2 at = plant->transform().position().xy() + engine::Vec2(-0.5f * r, 0.25f * r);
+    if (!OnField(at)) return;
+    Press(at);
+    lastPress_ = now - options_.pressInterval * 0.5f;
+    ++stats_.selections;
+    return;
+  }
+  Press(plan->aim);
+  lastPress_ = now;
+  firedAt_[plan->slot] = now;
+  claimed_[plan->enemy] = now;
+  ++stats_.volleys;
+}

@@ -1,0 +1,101 @@
+// The built-in player: it plays a battle the way a person does, only through the touches a
+// finger makes on the screen. Before each frame it looks at the battle as it is drawn (the
+// fighters, their rounds and reloads, the walking enemies, the bonuses and wicks lying on the
+// field, the popups) and puts at most one finger down, moves it or lifts it:
+//
+//  - a bonus or wick lying on the field is tapped at once;
+//  - otherwise it picks the most urgent enemy (the one nearest the bags, and a group where a
+//    blast would catch several), a ready fighter whose shot suits it (a blast for a group, the
+//    cheap seeds and peas for one walker), selects that fighter by tapping it when another is
+//    selected, and taps where the enemy will be when the shot arrives (the lead from the
+//    enemy's seen speed, the fighter's aim and attack time and the shot's flight);
+//  - a popup that stops the battle is closed and an offer is declined, by its own controls.
+//
+// It presses only where it sees the field, never on a control drawn over it, and keeps a
+// person's pace (a press lasts one frame; presses come no faster than
+// `Options::pressInterval`) and never reads anything a player could not see. Used by
+// `--headless --bot`, the tests and the benchmarks.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/math/vec.h"
+
+class BaseEnemy;
+class BasePlant;
+
+class Bot {
+ public:
+  struct Options {
+    // Seconds between two presses: a quick player's taps.
+    float pressInterval = 0.12f;
+    // Enemies further right than this column are not shot at yet (they are barely in view).
+    float firstColumn = 11.2f;
+    // Tap the bonuses and wicks lying on the field.
+    bool tapElements = true;
+  };
+
+  struct Stats {
+    int presses = 0;
+    int selections = 0;
+    int volleys = 0;
+    int elementTaps = 0;
+  };
+
+  Bot();
+  explicit Bot(const Options& options);
+
+  // Looks at the battle and feeds the touch of the coming frame; call once before each frame.
+  void Step();
+  // Lifts the finger if it is down (a run that ends).
+  void Stop();
+
+  const Stats& stats() const { return stats_; }
+
+  // World point -> screen pixel, the inverse of the fighter line's reading of a touch.
+  static engine::Vec2 ToScreen(engine::Vec2 world);
+
+ private:
+  struct Track {
+    engine::Vec2 position;
+    engine::Vec2 velocity;
+    float seen = 0;  // seconds tracked
+  };
+  struct Plan {
+    int slot = -1;
+    engine::Vec2 aim;
+    float score = 0;
+    std::uint32_t enemy = 0;
+  };
+
+  void UpdateTracks(float now);
+  std::optional<engine::Vec2> ElementToTap() const;
+  std::optional<Plan> ChooseShot() const;
+  // Where the enemy will be when a shot of `plant` from now arrives.
+  engine::Vec2 Lead(const BasePlant& plant, const BaseEnemy& enemy) const;
+  static bool Ready(const BasePlant& plant);
+  // The straight speed of a kind's shot (0 for a kind that does not shoot straight).
+  static float ShotSpeed(const BasePlant& plant);
+  static bool Splashes(const BasePlant& plant);
+  // Whether a press at `world` would reach the field (and not a button drawn over it).
+  static bool OnField(engine::Vec2 world);
+  void Press(engine::Vec2 world);
+  void Release();
+
+  Options options_;
+  Stats stats_;
+  bool fingerDown_ = false;
+  engine::Vec2 fingerAt_;
+  float lastPress_ = -1000;
+  float lastTime_ = -1;
+  // A volley asked of a fighter: it is not asked again until its attack is over.
+  std::map<int, float> firedAt_;
+  std::map<std::uint32_t, Track> tracks_;
+  // Enemies a volley was fired at, and when.
+  std::map<std::uint32_t, float> claimed_;
+  float now_ = 0;
+};

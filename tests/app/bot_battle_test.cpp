@@ -1,0 +1,113 @@
+// A whole battle, headless, from the first walker to the end: with the bot playing a level of
+// infantry is won, with nobody playing it is lost; both end in the controller's end phase with
+// the wallet and the progress updated.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/bot.h"
+#include "battle/all_levels.h"
+#include "battle/battle_scene.h"
+#include "battle/game_logic.h"
+#include "battle/single_touch_input_module.h"
+#include "economy/kelto_progress.h"
+#include "economy/upgrade.h"
+#include "enemies/enemies_scene.h"
+#include "engine/backend/headless/test_host.h"
+#include "engine/core/object.h"
+#include "engine/core/scene.h"
+#include "engine/core/world.h"
+#include "engine/input/event_system.h"
+#include "engine/input/physics_2d_raycaster.h"
+#include "engine/render/camera.h"
+#include "engine/storage/paths.h"
+#include "forces/forces_scene.h"
+#include "forces/plant_control.h"
+
+namespace {
+
+constexpr int kLevelId = 12;  // a level with no tutorial hint
+constexpr float kLevelSeconds = 180;
+
+forces_scene::Figures FighterFigures() {
+  forces_scene::Figures f;
+  f.sunflower = f.peas = f.cucumber = f.corn = f.eggplant = "forces_plant";
+  f.sunflowerShot = f.peasShot = f.cucumberShot = f.cornShot = "forces_shot";
+  return f;
+}
+
+enemies_scene::Figures WalkerFigures() {
+  enemies_scene::Figures f;
+  f.infantry = "enemies_thrower";
+  f.heavyInfantry = "enemies_walker";
+  return f;
+}
+
+// The battle scene with everything a battle of infantry needs, and the pointer input.
+void BuildWholeBattle(engine::Scene& scene) {
+  BuildBattleScene(scene);
+  engine::World& world = scene.world();
+  if (engine::Camera* camera = world.FindFirst<engine::Camera>(true))
+    camera->object().AddComponent<engine::Physics2DRaycaster>();
+  engine::Object& events = world.CreateObject("EventSystem");
+  events.AddComponent<engine::EventSystem>();
+  events.AddComponent<SingleTouchInputModule>();
+  forces_scene::Install(world, FighterFigures());
+  enemies_scene::Install(world, WalkerFigures());
+}
+
+class WholeBattle : public testing::Test {
+ protected:
+  void TearDown() override { GameLogic::hooks = {}; }
+
+  void Load() {
+    engine::SetDataRoot(MF_TEST_DATA_DIR);
+    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildWholeBattle);
+    GameLogic::_levelLocationNumber = kLevelId;
+    host.world().LoadScene(std::string(kBattleSceneName));
+    ASSERT_TRUE(GameLogic::inGame());
+    (*&GameLogic::_this->allLevels->location1)[kLevelId] = "levels/forces_bot_infantry.txt";
+    coins = Upgrade::GetCoins();
+    lives = Upgrade::GetLifes();
+  }
+  // Runs the battle to its end phase (or the time limit), the bot playing when given.
+  bool Play(Bot* bot) {
+    const int frames = static_cast<int>(kLevelSeconds / host.frameSeconds());
+    for (int i = 0; i < frames; ++i) {
+      if (bot) bot->Step();
+      host.RunFrames(1);
+      if (GameLogic::phase() == GAME_PHASE::END_LEVEL) return true;
+    }
+    return false;
+  }
+
+  engine::TestHost host;
+  int coins = 0;
+  int lives = 0;
+};
+
+}  // namespace
+
+TEST_F(WholeBattle, TheBotWinsALevelOfInfantry) {
+  Load();
+  Bot bot;
+  ASSERT_TRUE(Play(&bot)) << "the battle did not end";
+  EXPECT_TRUE(GameLogic::_this->_win);
+  EXPECT_GT(bot.stats().volleys, 10);
+  EXPECT_GT(GameLogic::killEnemyCount(), 9);
+  EXPECT_GT(Upgrade::GetCoins(), coins);
+  EXPECT_GT(Kelto_Progress::GetLevelPoints(kLevelId), 0);
+  EXPECT_GE(Kelto_Progress::GetLevelStars(0, kLevelId), 1);
+  EXPECT_EQ(lives, Upgrade::GetLifes());  // the life the play took comes back
+}
+
+TEST_F(WholeBattle, WithNobodyPlayingTheBattleIsLost) {
+  Load();
+  ASSERT_TRUE(Play(nullptr)) << "the battle did not end";
+  EXPECT_FALSE(GameLogic::_this->_win);
+  EXPECT_EQ(0, Kelto_Progress::GetLevelPoints(kLevelId));
+  EXPECT_TRUE(Kelto_Progress::WasPlayed(0, kLevelId));
+  EXPECT_EQ(lives - 1, Upgrade::GetLifes());
+  EXPECT_EQ(coins, Upgrade::GetCoins());
+}
