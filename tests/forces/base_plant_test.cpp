@@ -2,6 +2,7 @@
 // artifact and gadgets, the reload circle and bubble, pause, hit and aim tests, the aim's
 // clamp, phases without clips and the aim preview's registration.
 #include <cmath>
+#include <set>
 
 #include "economy/upgrade.h"
 #include "engine/anim/animation.h"
@@ -84,6 +85,42 @@ TEST_F(Plant, TheFirstHitOfAVolleyRefundsItsCostOnce) {
   Fire(0, RightOf(0, 5) + Vec2(0, 3));
   Seconds(1.2f);
   EXPECT_EQ(before - 15, GameLogic::levelPoints());
+}
+
+TEST_F(Plant, AHitGivesTheVolleysCostBackOnceWithItsReason) {
+  LoadAndPlay("forces_three.txt");
+  struct Row {
+    int slot, cost;
+    const char* reason;
+  };
+  for (const Row& row :
+       {Row{0, 20, "PEAS HIT"}, Row{1, 200, "CORN HIT"}, Row{2, 15, "SUNFLOWER HIT"}}) {
+    SCOPED_TRACE(row.reason);
+    EXPECT_STREQ(row.reason, fighter(row.slot).KindTuning()->hitReason);
+    const int before = GameLogic::levelPoints();
+    fighter(row.slot).ImpactAmmo(7);
+    fighter(row.slot).ImpactAmmo(7);
+    EXPECT_EQ(before + row.cost, GameLogic::levelPoints());
+    fighter(row.slot).ImpactAmmo(8);
+    EXPECT_EQ(before + 2 * row.cost, GameLogic::levelPoints());
+  }
+}
+
+TEST_F(Plant, ASunflowerVolleyIsFiveSeedsOneAttackPeriodApartWithOneVolleyNumber) {
+  LoadAndPlay("forces_line.txt");
+  Fire(0, RightOf(0, 5));
+  std::vector<float> made;
+  std::set<std::uint32_t> seen;
+  for (int i = 0; i < 90; ++i) {
+    Frames(1);
+    for (BaseAmmo* s : host.world().FindAll<BaseAmmo>())
+      if (seen.insert(s->handleId().index).second) {
+        made.push_back(host.world().time().time);
+        EXPECT_EQ(1, s->wave);
+      }
+  }
+  ASSERT_EQ(5u, made.size());
+  for (size_t i = 1; i < made.size(); ++i) EXPECT_NEAR(0.13f, made[i] - made[i - 1], 0.02f);
 }
 
 TEST_F(Plant, AnEmptyClipReloadsForTheKindsLoops) {

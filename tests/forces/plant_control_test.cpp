@@ -272,3 +272,15 @@ TEST_F(Line, AtAWinTheFightersPoseAndTheBagsShowTheirRewardOneSecondApart) {
   EXPECT_EQ(2u, host.world().FindAll<PointText>().size());
   EXPECT_FALSE(lower);
 }
+
+TEST_F(Line, AtAWinWithTheUpperBagGoneTheLowerBagsRewardShowsAtOnce) {
+  LoadAndPlay("forces_line.txt");
+  const engine::Ref<Fertilizer> lower = Fertilizer::At(1);
+  Fertilizer::At(0)->ApplyDamage(3);
+  Frames(1);
+  line().Victory(10);
+  Frames(1);
+  EXPECT_FALSE(lower);
+  ASSERT_EQ(1u, host.world().FindAll<PointText>().size());
+  EXPECT_EQ("30", host.world().FindAll<PointText>()[0]->text);
+}
