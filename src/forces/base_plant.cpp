@@ -207,10 +207,10 @@ void BasePlant::TakeGadget() {
   const PlantKindTuning* kind = KindTuning();
   if (g - 1 < static_cast<int>(gadgets.size()) && gadgets[g - 1]) {
     engine::Object& made = world().Instantiate(gadgets[g - 1], &object());
-    const bool pumpkin = kind && kind->gadgetAddAmmo == nullptr && kind->gadgetSavingLoops;
-    made.transform().SetLocalPosition(pumpkin ? engine::Vec3(0, 0.2f, 0.2f)
-                                              : engine::Vec3(0, -0.2f, 0.2f));
-    if (pumpkin) made.transform().SetLocalScale(engine::Vec3::one() * 1.25f);
+    const bool above = kind && kind->glowAbove;
+    made.transform().SetLocalPosition(above ? engine::Vec3(0, 0.2f, 0.2f)
+                                            : engine::Vec3(0, -0.2f, 0.2f));
+    if (above) made.transform().SetLocalScale(engine::Vec3::one() * 1.25f);
     glow = &made;
   }
   if (kind && kind->gadgetSavingLoops) {

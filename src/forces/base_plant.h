@@ -53,6 +53,8 @@ struct PlantKindTuning {
   const std::array<float, 3>* gadgetAddDamage = nullptr;
   const std::array<int, 3>* gadgetAddAmmo = nullptr;
   const std::array<int, 3>* gadgetSavingLoops = nullptr;
+  // The gadget glow stands over the fighter, larger (the pumpkin's), not at its feet.
+  bool glowAbove = false;
 };
 
 class BasePlant : public engine::Component {

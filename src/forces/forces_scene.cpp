@@ -22,6 +22,7 @@
 #include "forces/cucumber_ammo.h"
 #include "forces/eggplant.h"
 #include "forces/fertilizer.h"
+#include "forces/fire.h"
 #include "forces/peas.h"
 #include "forces/peas_ammo.h"
 #include "forces/plant_control.h"
@@ -164,6 +165,15 @@ engine::Template BoomTemplate(int id) {
           }};
 }
 
+engine::Template FireTemplate() {
+  return {"Fire", [](engine::Object& root) {
+            auto& renderer = root.AddComponent<engine::MeshRenderer>();
+            renderer.material.name = "fire";
+            renderer.material.texture = "fire";
+            root.AddComponent<Fire>();
+          }};
+}
+
 void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   prefabs._plantPrefabs.resize(static_cast<size_t>(PLANT_TYPE::TOTAL));
   for (PLANT_TYPE kind : {PLANT_TYPE::PEAS, PLANT_TYPE::CUCUMBER, PLANT_TYPE::CORN,
@@ -172,6 +182,7 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   prefabs._boom.clear();
   for (int i = 0; i < kBoomCount; ++i) prefabs._boom.push_back(BoomTemplate(i));
   prefabs._mat.name = "aim";
+  prefabs._mat.texture = "aim_dot";
   prefabs._mat.color = engine::Color::white();
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
 }

@@ -45,6 +45,8 @@ engine::Template PlantTemplate(PLANT_TYPE kind, const Figures& figures = {});
 engine::Template ShotTemplate(PLANT_TYPE kind, const Figures& figures = {});
 // Blast picture `id`: a quad that plays the blast sheet.
 engine::Template BoomTemplate(int id);
+// The pepper's fire patch: the flame mesh with the flame sheet.
+engine::Template FireTemplate();
 // How many blast pictures the registry gets (ids 0 to 3: shots, bombs, rockets, the quake's
 // small puff).
 inline constexpr int kBoomCount = 4;
