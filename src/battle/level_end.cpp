@@ -16,6 +16,7 @@
 #include "engine/render/renderable.h"
 #include "engine/storage/pref_store.h"
 #include "forces/fertilizer.h"
+#include "forces/plant_control.h"
 #include "screens/additional_life_menu.h"
 #include "screens/base_menu.h"
 #include "screens/game_menu.h"
@@ -23,10 +24,16 @@
 
 namespace {
 
-// The neighbours the end asks: the fighter line's victory and defeat, the result screen and
-// the plates come with their own parts. Until then these do what a battle without them does.
-void FightersVictory(int /*fertilizerPrice*/) {}
-void FightersLose() {}
+void FightersVictory(int fertilizerPrice) {
+  if (PlantControl* line = PlantControl::_this.get()) line->Victory(fertilizerPrice);
+}
+
+void FightersLose() {
+  if (PlantControl* line = PlantControl::_this.get()) line->Lose();
+}
+
+// The neighbours the end asks that come with their own parts: the result screen and the
+// plates. Until then these do what a battle without them does.
 void ResultSetup(int /*points*/, int /*coins*/, bool /*newHighScore*/) {}
 int PlatesStanding() {
   return 0;
