@@ -141,3 +141,28 @@ TEST_F(InfantryKinds, AParatrooperShotBeforeItLandsCountsDescentButAHeavyOneDoes
   walking.ApplyDamage(10);
   EXPECT_EQ(expected, Level(ACHIEVEMENT::DESCENT));
 }
+
+// The game's own figures (data/figures) give the walkers every clip they play; the
+// infantryman has no attack loop, so its throw hits the bag once, and the heavy one has one.
+TEST(EnemyTemplates, TheGameFiguresGiveTheWalkersTheirClips) {
+  engine::TestHost host;
+  struct Case {
+    ENEMY_TYPE type;
+    bool attackLoop;
+  };
+  for (const Case& c :
+       {Case{ENEMY_TYPE::INFANTRY, false}, Case{ENEMY_TYPE::HEAVY_INFANTRY, true}}) {
+    const engine::Template t = enemies_scene::EnemyTemplate(c.type);
+    ASSERT_TRUE(t) << EnumName(c.type);
+    JumpEnemy* w = host.world().Instantiate(t).GetComponent<JumpEnemy>();
+    ASSERT_NE(nullptr, w);
+    for (JUMP_ENEMY_ANIM clip :
+         {JUMP_ENEMY_ANIM::MOVE, JUMP_ENEMY_ANIM::JUMP_START, JUMP_ENEMY_ANIM::JUMP,
+          JUMP_ENEMY_ANIM::JUMP_END, JUMP_ENEMY_ANIM::LAND_LOOP, JUMP_ENEMY_ANIM::LAND_END,
+          JUMP_ENEMY_ANIM::ATTACK_START, JUMP_ENEMY_ANIM::DEATH_START})
+      EXPECT_GT(w->Length(clip), 0) << EnumName(c.type) << " " << static_cast<int>(clip);
+    EXPECT_EQ(c.attackLoop, w->Length(JUMP_ENEMY_ANIM::ATTACK_LOOP) > 0) << EnumName(c.type);
+    EXPECT_TRUE(w->slowdownObject && w->freezeObject && w->poisonObject);
+  }
+  EXPECT_FALSE(enemies_scene::EnemyTemplate(ENEMY_TYPE::KAMIKAZE));
+}
