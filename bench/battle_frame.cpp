@@ -7,11 +7,11 @@
 #include <string>
 
 #include "app/bot.h"
+#include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/enemies.h"
 #include "battle/game_logic.h"
-#include "battle/single_touch_input_module.h"
 #include "enemies/base_enemy.h"
 #include "enemies/enemies_scene.h"
 #include "engine/backend/headless/test_host.h"
@@ -19,9 +19,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/device/random.h"
-#include "engine/input/event_system.h"
-#include "engine/input/physics_2d_raycaster.h"
-#include "engine/render/camera.h"
 #include "engine/storage/paths.h"
 #include "forces/base_ammo.h"
 #include "forces/base_plant.h"
@@ -34,22 +31,15 @@ namespace {
 const std::string kTestData = std::string(MF_SOURCE_DATA_DIR) + "/../tests/data";
 constexpr int kLevelId = 12;
 
+// The whole battle, its actors drawn from the test fixtures' small figures.
 void BuildWholeBattle(engine::Scene& scene) {
-  BuildBattleScene(scene);
-  engine::World& world = scene.world();
-  if (engine::Camera* camera = world.FindFirst<engine::Camera>(true))
-    camera->object().AddComponent<engine::Physics2DRaycaster>();
-  engine::Object& events = world.CreateObject("EventSystem");
-  events.AddComponent<engine::EventSystem>();
-  events.AddComponent<SingleTouchInputModule>();
-  forces_scene::Figures f;
+  BattleFigures figures;
+  forces_scene::Figures& f = figures.fighters;
   f.sunflower = f.peas = f.cucumber = f.corn = f.eggplant = "forces_plant";
   f.sunflowerShot = f.peasShot = f.cucumberShot = f.cornShot = "forces_shot";
-  forces_scene::Install(world, f);
-  enemies_scene::Figures e;
-  e.infantry = "enemies_thrower";
-  e.heavyInfantry = "enemies_walker";
-  enemies_scene::Install(world, e);
+  figures.enemies.infantry = "enemies_thrower";
+  figures.enemies.heavyInfantry = "enemies_walker";
+  BuildGameBattleScene(scene, figures);
 }
 
 void StartBattle(engine::TestHost& host, const std::string& level) {

@@ -9,6 +9,7 @@
 #include "app/command_line.h"
 #include "app/data_tools.h"
 #include "app/desktop_main.h"
+#include "app/headless_battle.h"
 #include "app/scenes.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/core/log.h"
@@ -62,6 +63,13 @@ int RunMarrowfall(int argc, char** argv) {
   engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
   OpenSaves(*cl);
   if (!cl->screenshot.empty()) return ScreenshotPlaceholder(cl->screenshot, cl->frames.value_or(1));
+  if (cl->headless && cl->level) {
+    HeadlessBattleOptions battle;
+    battle.levelId = *cl->level;
+    battle.frames = cl->frames;
+    battle.bot = cl->bot;
+    return RunHeadlessBattle(battle, std::cout);
+  }
   if (cl->headless) return RunHeadless(*cl);
   DesktopRun run;
   run.maxFrames = cl->frames.value_or(0);

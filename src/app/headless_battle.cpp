@@ -6,48 +6,29 @@
 #include <vector>
 
 #include "app/bot.h"
+#include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/game_logic.h"
-#include "battle/single_touch_input_module.h"
 #include "economy/discount.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
-#include "enemies/enemies_scene.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/device/random.h"
-#include "engine/input/event_system.h"
 #include "engine/input/input.h"
-#include "engine/input/physics_2d_raycaster.h"
-#include "engine/render/camera.h"
 #include "engine/storage/file_pref_store.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/pref_store.h"
-#include "forces/forces_scene.h"
 #include "forces/plant_control.h"
 
 namespace {
 
 // A battle that has not ended after an hour of game time is stopped.
 constexpr float kLongestBattleSeconds = 3600;
-
-void BuildHeadlessBattle(engine::Scene& scene) {
-  BuildBattleScene(scene);
-  engine::World& world = scene.world();
-  if (!world.FindFirst<engine::EventSystem>(true)) {
-    if (engine::Camera* camera = world.FindFirst<engine::Camera>(true))
-      camera->object().AddComponent<engine::Physics2DRaycaster>();
-    engine::Object& events = world.CreateObject("EventSystem");
-    events.AddComponent<engine::EventSystem>();
-    events.AddComponent<SingleTouchInputModule>();
-  }
-  if (!world.FindFirst<PlantControl>(true)) forces_scene::Install(world);
-  enemies_scene::Install(world);
-}
 
 // Points the level id at `file` in the loaded scene's level store; false for an id that
 // names no level.
@@ -87,10 +68,6 @@ std::string Seconds(float value) {
 
 }  // namespace
 
-void RegisterHeadlessBattleScene() {
-  engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildHeadlessBattle);
-}
-
 int RunHeadlessBattle(const HeadlessBattleOptions& options, std::ostream& out) {
   if (!options.dataDir.empty()) OpenSaves(options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
@@ -98,7 +75,7 @@ int RunHeadlessBattle(const HeadlessBattleOptions& options, std::ostream& out) {
 
   engine::HeadlessHost host(options.frameSeconds);
   engine::World& world = host.world();
-  RegisterHeadlessBattleScene();
+  RegisterScenes();
   GameLogic::_levelLocationNumber = options.levelId;
   world.LoadScene(std::string(kBattleSceneName));
   if (!GameLogic::inGame()) {

@@ -34,7 +34,3 @@ struct HeadlessBattleOptions {
 // lost, or stopped by the frame limit, which prints "result: unfinished ..."), 1 when the level
 // cannot be played (the log names the file and the fault).
 int RunHeadlessBattle(const HeadlessBattleOptions& options, std::ostream& out);
-
-// Registers the battle scene with the fighters' and the enemies' sides installed and the
-// pointer input the bot's touches need.
-void RegisterHeadlessBattleScene();

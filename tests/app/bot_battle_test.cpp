@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "app/bot.h"
+#include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/game_logic.h"
-#include "battle/single_touch_input_module.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
 #include "enemies/enemies_scene.h"
@@ -18,9 +18,6 @@
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
-#include "engine/input/event_system.h"
-#include "engine/input/physics_2d_raycaster.h"
-#include "engine/render/camera.h"
 #include "engine/storage/paths.h"
 #include "forces/forces_scene.h"
 #include "forces/plant_control.h"
@@ -46,15 +43,7 @@ enemies_scene::Figures WalkerFigures() {
 
 // The battle scene with everything a battle of infantry needs, and the pointer input.
 void BuildWholeBattle(engine::Scene& scene) {
-  BuildBattleScene(scene);
-  engine::World& world = scene.world();
-  if (engine::Camera* camera = world.FindFirst<engine::Camera>(true))
-    camera->object().AddComponent<engine::Physics2DRaycaster>();
-  engine::Object& events = world.CreateObject("EventSystem");
-  events.AddComponent<engine::EventSystem>();
-  events.AddComponent<SingleTouchInputModule>();
-  forces_scene::Install(world, FighterFigures());
-  enemies_scene::Install(world, WalkerFigures());
+  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures()});
 }
 
 class WholeBattle : public testing::Test {
