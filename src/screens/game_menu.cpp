@@ -8,6 +8,7 @@
 #include "battle/game_logic.h"
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
+#include "screens/game_menu_view.h"
 
 namespace {
 
@@ -163,6 +164,11 @@ void GameMenu::UsePowerup(int value) {
 
 void GameMenu::EarthQuake() {
   GameLogic::Earthquake();
+}
+
+void GameMenu::OnCreate() {
+  BaseMenu::OnCreate();
+  view = &GameMenuView::Build(*this);
 }
 
 void GameMenu::Tick() {

@@ -7,15 +7,18 @@
 //
 // The battle controller owns it (`GameLogic::gameMenu`) and drives it through its facade; the
 // wave spawner reports progress, wave marks and carrots the same way. The state here is what
-// the bar, the marks and the buttons show; the widgets that draw it hang off this state.
+// the bar, the marks and the buttons show; its view (`GameMenuView`) draws it.
 #pragma once
 
 #include <array>
 #include <vector>
 
 #include "battle/boss_type.h"
+#include "engine/core/handle.h"
 #include "engine/math/vec.h"
 #include "screens/base_menu.h"
+
+class GameMenuView;
 
 class GameMenu : public BaseMenu {
  public:
@@ -46,6 +49,8 @@ class GameMenu : public BaseMenu {
   std::array<bool, 3> powerupHints{false, false, false};
   bool powerupHintBack = false;   // the dark backdrop behind a highlighted button
   bool earthQuakeButton = false;  // the earthquake button is shown
+  // What the player sees of all this; made with the menu.
+  engine::Ref<GameMenuView> view;
 
   // Canvas units between two carrot marks, and their height below the row's anchor.
   static constexpr float kCarrotSpacing = 160;
@@ -84,6 +89,8 @@ class GameMenu : public BaseMenu {
   void UsePowerup(int value);
   void EarthQuake();
 
+  // Builds the screen's look under its object.
+  void OnCreate() override;
   void Tick() override;
 
   // The icon and the bar shown for a boss kind: {icon, slider}, slider -1 for none.

@@ -1,0 +1,79 @@
+// The look of the battle screen: a canvas over the battlefield, drawn from the state of
+// `GameMenu` each frame. At the top left the score; at the top centre the level's bar (the
+// remaining bar that empties towards the level's icon, or the progress bar that fills from
+// the far end) with a flag for each wave where the front will meet it, and the round icon of
+// the level's boss or kind at its end; under it the carrot marks of a carrot level; at the
+// top right the pause button.
+//
+// While the battle stands paused and no popup is open, a dimmed layer with the pause title
+// and a resume button lies over everything, so that a paused battle can always be resumed.
+//
+// Sizes are canvas units of a canvas 1280 units high (the canvas scaler), so the screen keeps
+// its proportions and its text stays sharp at any window size. Only the buttons and the pause
+// layer take presses; everything else lets them through to the battlefield.
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+namespace engine {
+class Button;
+class Canvas;
+class Image;
+class Object;
+class Slider;
+class Text;
+class UiPolygon;
+}  // namespace engine
+
+class ButtonOnlyLeft;
+class GameMenu;
+
+class GameMenuView : public engine::Component {
+ public:
+  // The emblems of the level icon.
+  enum class Emblem : int { None = 0, Boss = 1, Boxes = 2, Flag = 3 };
+
+  // Builds the view on a new canvas under the menu's object.
+  static GameMenuView& Build(GameMenu& menu);
+  // The emblem of an icon index of `GameMenu::IconFor`.
+  static Emblem EmblemFor(int icon);
+  // Where the bar goes on a canvas `canvasWidth` units wide: its middle's offset from the
+  // canvas's middle and its width. It is 980 units wide in the middle when there is room, and
+  // narrower or moved over on narrow screens, never under the score or the pause button.
+  struct BarSpan {
+    float offset;
+    float width;
+  };
+  static BarSpan BarSpanFor(float canvasWidth);
+
+  engine::Ref<GameMenu> menu;
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::Text> scoreText;
+  engine::Ref<engine::Object> progress;
+  std::array<engine::Ref<engine::Slider>, 2> sliders;
+  engine::Ref<engine::Object> waveRow;
+  std::vector<engine::Ref<engine::Object>> waveMarks;
+  engine::Ref<engine::Object> icon;
+  std::array<engine::Ref<engine::Object>, 4> emblems;
+  engine::Ref<engine::Object> carrotRow;
+  std::vector<engine::Ref<engine::Object>> carrotMarks;
+  engine::Ref<ButtonOnlyLeft> pauseButton;
+  engine::Ref<engine::Object> pauseLayer;
+  engine::Ref<engine::Button> resumeButton;
+
+  void OnActivate() override;
+  void LateTick() override;
+  // Brings every part in line with the menu's state.
+  void Refresh();
+
+ private:
+  void Layout();
+  void RefreshWaves();
+  void RefreshCarrots();
+  void RefreshPauseLayer();
+  std::vector<float> shownWaves_;
+};
