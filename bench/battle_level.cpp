@@ -6,10 +6,10 @@
 #include <string>
 
 #include "app/bot.h"
-#include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/game_logic.h"
+#include "bench_battle.h"
 #include "enemies/enemies_scene.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/core/log.h"
@@ -20,19 +20,7 @@
 
 namespace {
 
-const std::string kTestData = std::string(MF_SOURCE_DATA_DIR) + "/../tests/data";
 constexpr int kLevelId = 12;
-
-// The whole battle, its actors drawn from the test fixtures' small figures.
-void BuildWholeBattle(engine::Scene& scene) {
-  BattleFigures figures;
-  forces_scene::Figures& f = figures.fighters;
-  f.sunflower = f.peas = f.cucumber = f.corn = f.eggplant = "forces_plant";
-  f.sunflowerShot = f.peasShot = f.cucumberShot = f.cornShot = "forces_shot";
-  figures.enemies.infantry = "enemies_thrower";
-  figures.enemies.heavyInfantry = "enemies_walker";
-  BuildGameBattleScene(scene, figures);
-}
 
 void BM_LevelPlayedByTheBot(benchmark::State& state) {
   engine::SetLogEcho(false);
@@ -40,8 +28,9 @@ void BM_LevelPlayedByTheBot(benchmark::State& state) {
   int wins = 0;
   for (auto _ : state) {
     engine::TestHost host;
-    engine::SetDataRoot(kTestData);
-    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildWholeBattle);
+    engine::SetDataRoot(bench_battle::kTestData);
+    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1,
+                                    bench_battle::BuildWholeBattle);
     GameLogic::_levelLocationNumber = kLevelId;
     host.world().LoadScene(std::string(kBattleSceneName));
     GameLogic::_this->allLevels->location1[kLevelId] = "levels/forces_bot_infantry.txt";

@@ -7,6 +7,7 @@
 #include "battle/prefabs.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/mesh.h"
+#include "forces/base_plant.h"
 
 namespace aim_preview {
 
@@ -44,6 +45,11 @@ void Draw(const std::vector<engine::Vec2>& dots) {
   item.color = engine::Color::white();
   item.owner = "AimPreview";
   list->Add(std::move(item));
+}
+
+void DrawStraight(const BasePlant& plant, const Bounds& bounds) {
+  if (plant.phase() != PLANT_PHASE::AIM_LOOP) return;
+  Draw(StraightDots(plant.MouthPosition(), plant.AimDirection(), bounds));
 }
 
 }  // namespace aim_preview

@@ -9,6 +9,8 @@
 
 #include "engine/math/vec.h"
 
+class BasePlant;
+
 namespace aim_preview {
 
 inline constexpr int kMaxDots = 256;
@@ -33,5 +35,9 @@ std::vector<engine::Vec2> StraightDots(engine::Vec3 from, engine::Vec3 direction
 // Adds the dots to the frame being drawn: squares of half side 0.08 x the character scale at
 // depth 0 with the registry's aiming material. Nothing outside the render step.
 void Draw(const std::vector<engine::Vec2>& dots);
+
+// The straight shooters' guide: while the fighter holds its aim, the dots from its mouth along
+// its aim direction within `bounds`.
+void DrawStraight(const BasePlant& plant, const Bounds& bounds);
 
 }  // namespace aim_preview

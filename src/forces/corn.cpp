@@ -66,17 +66,11 @@ void Corn::SetSuperLook(bool on) {
 }
 
 void Corn::RotateHead() {
-  const float c = head_turn::ClipAngle(*this);
-  const float a = head_turn::AimAngle(*this);
-  head_turn::Apply(*this,
-                   head_turn::Towards(_phase, _time, PhaseLength(PLANT_PHASE::AIM_START),
-                                      PhaseLength(PLANT_PHASE::ATTACK_END), a, c),
-                   c);
+  head_turn::TurnTowards(*this, 1.0f);
 }
 
 void Corn::ShowAim() {
-  if (_phase != PLANT_PHASE::AIM_LOOP) return;
-  aim_preview::Draw(aim_preview::StraightDots(MouthPosition(), AimDirection(), kCornBounds));
+  aim_preview::DrawStraight(*this, kCornBounds);
 }
 
 const PlantKindTuning* Corn::KindTuning() const {

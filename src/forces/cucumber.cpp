@@ -36,18 +36,11 @@ void Cucumber::NextPhase(bool blend) {
 }
 
 void Cucumber::RotateHead() {
-  const float c = head_turn::ClipAngle(*this);
-  const float d = 0.85f * head_turn::AimAngle(*this);
-  head_turn::Apply(*this,
-                   head_turn::Offset(_phase, _time, PhaseLength(PLANT_PHASE::AIM_START),
-                                     PhaseLength(PLANT_PHASE::ATTACK_END), d, c),
-                   c);
+  head_turn::TurnByOffset(*this, 0.85f);
 }
 
 void Cucumber::ShowAim() {
-  if (_phase != PLANT_PHASE::AIM_LOOP) return;
-  aim_preview::Draw(
-      aim_preview::StraightDots(MouthPosition(), AimDirection(), aim_preview::FieldBounds()));
+  aim_preview::DrawStraight(*this, aim_preview::FieldBounds());
 }
 
 const PlantKindTuning* Cucumber::KindTuning() const {

@@ -65,4 +65,20 @@ void Apply(BasePlant& plant, float angle, float c) {
   head->transform().SetLocalEulerAngles(e);
 }
 
+void TurnTowards(BasePlant& plant, float share) {
+  const float c = ClipAngle(plant);
+  Apply(plant,
+        Towards(plant._phase, plant._time, plant.PhaseLength(PLANT_PHASE::AIM_START),
+                plant.PhaseLength(PLANT_PHASE::ATTACK_END), share * AimAngle(plant), c),
+        c);
+}
+
+void TurnByOffset(BasePlant& plant, float share) {
+  const float c = ClipAngle(plant);
+  Apply(plant,
+        Offset(plant._phase, plant._time, plant.PhaseLength(PLANT_PHASE::AIM_START),
+               plant.PhaseLength(PLANT_PHASE::ATTACK_END), share * AimAngle(plant), c),
+        c);
+}
+
 }  // namespace head_turn

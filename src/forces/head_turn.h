@@ -25,4 +25,9 @@ float ClipAngle(const BasePlant& plant);
 // `c` (the figure draws the clip's pose on top of the head's turn).
 void Apply(BasePlant& plant, float angle, float c);
 
+// Turns the head for the fighter's current phase the sunflower's way (`Towards`) or the peas'
+// way (`Offset`), with `share` x the aim angle.
+void TurnTowards(BasePlant& plant, float share);
+void TurnByOffset(BasePlant& plant, float share);
+
 }  // namespace head_turn

@@ -57,18 +57,11 @@ BaseAmmo* Peas::MakeShot() {
 }
 
 void Peas::RotateHead() {
-  const float c = head_turn::ClipAngle(*this);
-  const float d = 0.85f * head_turn::AimAngle(*this);
-  head_turn::Apply(*this,
-                   head_turn::Offset(_phase, _time, PhaseLength(PLANT_PHASE::AIM_START),
-                                     PhaseLength(PLANT_PHASE::ATTACK_END), d, c),
-                   c);
+  head_turn::TurnByOffset(*this, 0.85f);
 }
 
 void Peas::ShowAim() {
-  if (_phase != PLANT_PHASE::AIM_LOOP) return;
-  aim_preview::Draw(
-      aim_preview::StraightDots(MouthPosition(), AimDirection(), aim_preview::FieldBounds()));
+  aim_preview::DrawStraight(*this, aim_preview::FieldBounds());
 }
 
 const PlantKindTuning* Peas::KindTuning() const {

@@ -37,18 +37,11 @@ BaseAmmo* SunflowerAG::MakeShot() {
 }
 
 void SunflowerAG::RotateHead() {
-  const float c = head_turn::ClipAngle(*this);
-  const float a = 0.85f * head_turn::AimAngle(*this);
-  head_turn::Apply(*this,
-                   head_turn::Towards(_phase, _time, PhaseLength(PLANT_PHASE::AIM_START),
-                                      PhaseLength(PLANT_PHASE::ATTACK_END), a, c),
-                   c);
+  head_turn::TurnTowards(*this, 0.85f);
 }
 
 void SunflowerAG::ShowAim() {
-  if (_phase != PLANT_PHASE::AIM_LOOP) return;
-  aim_preview::Draw(
-      aim_preview::StraightDots(MouthPosition(), AimDirection(), aim_preview::FieldBounds()));
+  aim_preview::DrawStraight(*this, aim_preview::FieldBounds());
 }
 
 const PlantKindTuning* SunflowerAG::KindTuning() const {
