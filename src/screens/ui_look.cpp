@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "content/localized_ui_text.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/ui/image.h"
@@ -90,6 +91,15 @@ ButtonOnlyLeft& RoundButton(engine::Object& parent, const std::string& name, con
   button.colors.highlightedColor = {1.08f, 1.08f, 1.08f, 1};
   button.colors.pressedColor = {0.8f, 0.8f, 0.8f, 1};
   return button;
+}
+
+void InstallLabelWriter() {
+  LocalizedUIText::SetLabelWriter([](engine::Object& object, const std::string& text) {
+    engine::Text* label = object.GetComponent<engine::Text>();
+    if (!label) return false;
+    label->text = text;
+    return true;
+  });
 }
 
 engine::Color Lighter(engine::Color c, float amount) {

@@ -65,6 +65,10 @@ engine::UiPolygon& Shape(engine::Object& parent, const std::string& name, const 
 ButtonOnlyLeft& RoundButton(engine::Object& parent, const std::string& name, const Place& place,
                             engine::Color color, float cornerRadius);
 
+// Lets `LocalizedUIText` fill the toolkit's labels: the text of an object's `engine::Text`.
+// Called once at start-up (again does no harm).
+void InstallLabelWriter();
+
 // A lighter shade of a colour (towards white by `amount`).
 engine::Color Lighter(engine::Color c, float amount = 0.35f);
 // A darker shade (towards black by `amount`), for outlines.
