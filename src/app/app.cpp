@@ -62,7 +62,14 @@ int RunMarrowfall(int argc, char** argv) {
   if (cl->checkData) return CheckDataCommand(engine::DataRoot(), std::cout, std::cerr);
   engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
   OpenSaves(*cl);
-  if (!cl->screenshot.empty()) return ScreenshotPlaceholder(cl->screenshot, cl->frames.value_or(1));
+  if (!cl->screenshot.empty()) {
+    BattleScreenshot shot;
+    shot.file = cl->screenshot;
+    shot.levelId = cl->level.value_or(0);
+    shot.frames = cl->frames.value_or(kScreenshotDefaultFrames);
+    shot.bot = cl->bot;
+    return ScreenshotBattle(shot);
+  }
   if (cl->headless && cl->level) {
     HeadlessBattleOptions battle;
     battle.levelId = *cl->level;
@@ -72,6 +79,7 @@ int RunMarrowfall(int argc, char** argv) {
   }
   if (cl->headless) return RunHeadless(*cl);
   DesktopRun run;
+  run.levelId = cl->level.value_or(0);
   run.maxFrames = cl->frames.value_or(0);
-  return RunDesktopPlaceholder(run);
+  return RunDesktopBattle(run);
 }

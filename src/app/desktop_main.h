@@ -1,31 +1,40 @@
-// The desktop game until the battle screen exists: a placeholder scene (sky, field, a line of
-// Chinese text and the battle tune) in the SDL window, and its headless screenshot. It shows the
-// whole desktop path working: window, renderer, text, sound and input.
+// The desktop game until the menus exist: the SDL window opened straight into a battle, and
+// the headless screenshot of a battle frame drawn with the software renderer.
 #pragma once
 
-#include <string>
+#include <filesystem>
 
-namespace engine {
-class World;
-}
+// Frames a battle screenshot runs when none are asked for: the fighters have landed by then.
+inline constexpr int kScreenshotDefaultFrames = 180;
 
 struct DesktopRun {
+  int levelId = 0;
   bool fullscreen = false;
   bool softwareRenderer = false;
   bool sound = true;
   int maxFrames = 0;  // 0: until the player quits
 };
 
+struct BattleScreenshot {
+  std::filesystem::path file;
+  int levelId = 0;
+  // The frame drawn: the last of this many frames of a headless run (at least 1).
+  int frames = kScreenshotDefaultFrames;
+  // The built-in player plays the battle meanwhile.
+  bool bot = false;
+  int width = 1280;
+  int height = 720;
+};
+
 // Loads data/sounds into the shared clip library; false when a recipe was broken (each one is
 // logged by file, line and field; the others still load).
 bool LoadGameSounds();
 
-// Builds the placeholder scene in the world's active scene.
-void BuildPlaceholderScene(engine::World& world);
+// Opens the window on the battle of `run.levelId`: the art is rasterised for the window's
+// size (and again when it changes), the sounds are loaded, the location's background scene
+// loads the battle on top of it. Answers the exit code (0 when the player quit).
+int RunDesktopBattle(const DesktopRun& run);
 
-// Opens the window on the placeholder scene; answers the exit code.
-int RunDesktopPlaceholder(const DesktopRun& run);
-
-// Runs the placeholder scene headless for `frames` frames and writes the last one as a PNG;
-// answers the exit code.
-int ScreenshotPlaceholder(const std::string& file, int frames, int width = 1280, int height = 720);
+// Runs the battle headless and writes its last frame as a PNG; answers 0, or 1 when the level
+// cannot be played or the file cannot be written (the log says why).
+int ScreenshotBattle(const BattleScreenshot& shot);

@@ -1,0 +1,228 @@
+// The desktop battle as the window shows it, drawn headless with the software renderer: the
+// field, a bag and a fighter are in the picture where they stand, in their own colours; every
+// text the battle shows has its glyphs in the CJK font; after the end the result is on screen
+// and R plays again; P pauses; a level that cannot be read is said on screen.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/bot.h"
+#include "app/desktop_battle.h"
+#include "app/desktop_main.h"
+#include "art/art_library.h"
+#include "art/figure_renderer.h"
+#include "battle/game_logic.h"
+#include "battle/game_phase.h"
+#include "desktop_test_support.h"
+#include "economy/upgrade.h"
+#include "engine/backend/sdl/sdl_text.h"
+#include "engine/core/object.h"
+#include "engine/render/font_locator.h"
+#include "engine/render/frame_renderer.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "forces/base_plant.h"
+#include "forces/fertilizer.h"
+
+using namespace desktop_test;
+
+namespace {
+
+constexpr float kBattleSeconds = 240;
+
+class DesktopBattleTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    engine::SetDataRoot(MakeDataRoot(host.dataFolder()));
+    ASSERT_TRUE(DesktopBattle::RasteriseArt(kHeight));
+  }
+  void TearDown() override { GameLogic::hooks = {}; }
+
+  DesktopBattle& Start() {
+    DesktopBattle& shell = DesktopBattle::Start(host.world(), 0);
+    EXPECT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10));
+    return shell;
+  }
+  // Plays until the result is on screen (or the time runs out), the bot playing when given;
+  // every text drawn on the way is kept.
+  bool PlayToResult(DesktopBattle& shell, Bot* bot) {
+    if (bot) engine::Input::SetTouchSupported(true);
+    const int frames = static_cast<int>(kBattleSeconds / host.frameSeconds());
+    for (int i = 0; i < frames && !shell.resultShown(); ++i) {
+      if (bot) bot->Step();
+      host.RunFrames(1);
+      if (i % 30 == 0) KeepTexts();
+    }
+    KeepTexts();
+    return shell.resultShown();
+  }
+  void KeepTexts() {
+    engine::FrameRenderer frame;
+    frame.BuildFrame(host.world());
+    for (const engine::DrawItem& item : frame.list().items())
+      if (item.kind == engine::DrawItem::Kind::Text && !item.text.empty())
+        shown.push_back(item.text);
+  }
+  std::filesystem::path File(const std::string& name) const { return host.dataFolder() / name; }
+
+  // Draws the frame with and without `renderer` and checks that what it adds lies in its box,
+  // covers a good part of it, and has the colours of its picture.
+  void ExpectDrawnInItsBox(engine::Renderable& renderer, const std::string& texture,
+                           float minCover) {
+    SCOPED_TRACE(renderer.object().name());
+    const PixelBox box = ToPixels(WorldBox(renderer));
+    ASSERT_GT(box.area(), 100);
+    const Palette palette = PaletteOf(texture);
+    ASSERT_FALSE(palette.empty()) << texture << " is not rasterised";
+
+    const png_reader::Picture with = Shoot(host.world(), File("with.png"));
+    renderer.SetEnabled(false);
+    const png_reader::Picture without = Shoot(host.world(), File("without.png"));
+    renderer.SetEnabled(true);
+    ASSERT_EQ(with.width, kWidth);
+    ASSERT_EQ(with.height, kHeight);
+
+    int inside = 0, outside = 0, coloured = 0;
+    for (int y = 0; y < kHeight; ++y)
+      for (int x = 0; x < kWidth; ++x) {
+        if (!Differs(with.at(x, y), without.at(x, y))) continue;
+        const PixelBox grown{box.x0 - 2, box.y0 - 2, box.x1 + 2, box.y1 + 2};
+        (grown.Contains(x, y) ? inside : outside) += 1;
+        if (InPalette(palette, with.at(x, y))) ++coloured;
+      }
+    EXPECT_GT(inside, minCover * static_cast<float>(box.area()))
+        << "box " << box.x0 << "," << box.y0 << " - " << box.x1 << "," << box.y1;
+    EXPECT_LT(outside, inside / 50 + 1);
+    EXPECT_GT(coloured, (inside + outside) / 2);
+  }
+
+  engine::TestHost host{
+      engine::TestHostOptions{.seed = 3, .screenWidth = kWidth, .screenHeight = kHeight}};
+  std::vector<std::string> shown;
+};
+
+}  // namespace
+
+TEST_F(DesktopBattleTest, FieldBagAndFighterAreDrawnWhereTheyStand) {
+  Start();
+  host.RunFrames(30);
+
+  engine::Object* background = host.world().FindObject("Background");
+  ASSERT_NE(background, nullptr);
+  ExpectDrawnInItsBox(*background->GetComponent<engine::SpriteRenderer>(), "background_1", 0.5f);
+
+  ASSERT_FALSE(Fertilizer::all.empty());
+  engine::SpriteRenderer* bag = Fertilizer::all.front().get()->look.get();
+  ASSERT_NE(bag, nullptr);
+  ExpectDrawnInItsBox(*bag, "fertilizer", 0.2f);
+
+  std::vector<BasePlant*> fighters = host.world().FindAll<BasePlant>();
+  ASSERT_FALSE(fighters.empty());
+  auto* figure = fighters.front()->object().GetComponent<FigureRenderer>();
+  ASSERT_NE(figure, nullptr);
+  ExpectDrawnInItsBox(*figure, ArtLibrary::FigureTexture(figure->figure()->name), 0.2f);
+}
+
+TEST_F(DesktopBattleTest, TheBotsWinIsShownInChineseAndRPlaysAgain) {
+  DesktopBattle& shell = Start();
+  Bot bot;
+  ASSERT_TRUE(PlayToResult(shell, &bot));
+  ASSERT_TRUE(GameLogic::_this->_win);
+
+  engine::Object* title = host.world().FindObject("Title");
+  ASSERT_NE(title, nullptr);
+  EXPECT_EQ(title->GetComponent<engine::Text>()->text, "胜利！");
+  EXPECT_EQ(host.world().FindObject("Points")->GetComponent<engine::Text>()->text,
+            "得分 " + std::to_string(GameLogic::levelPoints()));
+  EXPECT_NE(host.world().FindObject("Coins")->GetComponent<engine::Text>()->text, "金币 +0");
+
+  // The title is drawn in its gold, inside its box.
+  const png_reader::Picture picture = Shoot(host.world(), File("result.png"));
+  const engine::Rect r = title->GetComponent<engine::RectTransform>()->screenRect();
+  int gold = 0;
+  for (int y = kHeight - static_cast<int>(r.yMax()); y < kHeight - static_cast<int>(r.yMin()); ++y)
+    for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
+      const std::uint8_t* p = picture.at(x, y);
+      if (p[0] > 235 && p[1] > 185 && p[1] < 225 && p[2] < 90) ++gold;
+    }
+  EXPECT_GT(gold, 400);
+
+  host.TapKey(engine::Key::R);
+  host.RunFrames(1);
+  EXPECT_FALSE(shell.resultShown());
+  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::START_LEVEL);
+  EXPECT_EQ(GameLogic::levelPoints(), 18000);
+  EXPECT_FALSE(host.world().FindObject("Title"));  // the result layer is hidden again
+}
+
+TEST_F(DesktopBattleTest, ALossWithNoLivesLeftSaysWhenTheNextComesAndCannotRestart) {
+  DesktopBattle& shell = Start();
+  while (Upgrade::GetLifes() > 1) Upgrade::SpendLife();
+  ASSERT_TRUE(PlayToResult(shell, nullptr));
+  ASSERT_FALSE(GameLogic::_this->_win);
+  ASSERT_EQ(Upgrade::GetLifes(), 0);
+
+  EXPECT_EQ(host.world().FindObject("Title")->GetComponent<engine::Text>()->text, "失败");
+  EXPECT_EQ(host.world().FindObject("Coins")->GetComponent<engine::Text>()->text, "金币 +0");
+  const std::string lives = host.world().FindObject("Lives")->GetComponent<engine::Text>()->text;
+  EXPECT_EQ(lives.rfind("生命用完了！ 下一条生命：", 0), 0u) << lives;
+  EXPECT_FALSE(host.world().FindObject("PlayAgain"));
+
+  host.TapKey(engine::Key::Enter);
+  host.RunFrames(1);
+  EXPECT_TRUE(shell.resultShown());
+  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::MENU);
+}
+
+TEST_F(DesktopBattleTest, EveryTextShownHasItsGlyphsInTheCjkFont) {
+  const auto font = engine::SdlText::SystemFont();
+  ASSERT_TRUE(font) << engine::MissingCjkFontMessage();
+  DesktopBattle& shell = Start();
+  Bot bot;
+  ASSERT_TRUE(PlayToResult(shell, &bot));
+  host.TapKey(engine::Key::P);  // nothing to pause after the end: the texts stay
+  host.RunFrames(1);
+  KeepTexts();
+  ASSERT_FALSE(shown.empty());
+  EXPECT_NE(std::find(shown.begin(), shown.end(), "得分"), shown.end());  // the score's caption
+  for (const std::string& text : DesktopBattle::AllTexts()) shown.push_back(text);
+  for (const std::string& text : shown)
+    EXPECT_TRUE(engine::MissingGlyphs(*font, text).empty()) << text;
+}
+
+TEST_F(DesktopBattleTest, PAndSpacePauseAndResumeAndEscQuits) {
+  Start();
+  host.TapKey(engine::Key::P);
+  host.RunFrames(1);
+  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::PAUSE);
+  host.TapKey(engine::Key::Space);
+  host.RunFrames(1);
+  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::PLAY);
+  host.TapKey(engine::Key::Back);
+  host.RunFrames(1);
+  EXPECT_TRUE(host.world().quitting());
+}
+
+TEST_F(DesktopBattleTest, TheArtFollowsANewWindowSizeOnceItSettles) {
+  DesktopBattle& shell = Start();
+  const int before = engine::TextureStore::shared().Find("background_1")->height;
+  shell.ScreenSized(1080);
+  host.RunFrames(2);
+  EXPECT_EQ(engine::TextureStore::shared().Find("background_1")->height, before);
+  host.RunFrames(static_cast<int>(DesktopBattle::kArtSettleSeconds / host.frameSeconds()) + 2);
+  EXPECT_EQ(engine::TextureStore::shared().Find("background_1")->height, before * 3 / 2);
+}
+
+TEST(DesktopBattleLevels, ALevelThatCannotBeReadIsSaidOnScreenAndTheScreenshotFails) {
+  engine::TestHost host(engine::TestHostOptions{.screenWidth = kWidth, .screenHeight = kHeight});
+  engine::SetDataRoot(MakeDataRoot(host.dataFolder(), ""));  // no level files at all
+  BattleScreenshot shot;
+  shot.file = host.dataFolder() / "none.png";
+  shot.frames = 10;
+  EXPECT_EQ(ScreenshotBattle(shot), 1);
+  EXPECT_TRUE(std::filesystem::exists(shot.file));  // the message is in the picture
+  EXPECT_TRUE(host.log().Contains("level 0 cannot be played"));
+  EXPECT_TRUE(host.log().Contains("level_00.txt"));
+}
