@@ -1,0 +1,62 @@
+// The game's own levels, each played headless from the first walker to the end: with the bot
+// playing the battle is won, and with nobody playing the walkers reach the bags and it is lost.
+#include <gtest/gtest.h>
+
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless_battle.h"
+#include "engine/backend/headless/test_host.h"
+#include "engine/storage/paths.h"
+
+namespace {
+
+// The level ids whose files are written (location 0, levels 0 to 5).
+constexpr int kShippedLevels[] = {0, 1, 2, 3, 4, 5};
+
+struct Case {
+  int levelId;
+  bool bot;
+};
+
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << "level " << c.levelId << (c.bot ? " with the bot" : " with nobody playing");
+}
+
+class ShippedLevel : public testing::TestWithParam<Case> {
+ protected:
+  void SetUp() override { engine::SetDataRoot(MF_SOURCE_DATA_DIR); }
+
+  engine::TestHost host;  // a fake clock and a temporary save folder
+};
+
+TEST_P(ShippedLevel, EndsInAWinWithTheBotAndInALossWithoutIt) {
+  HeadlessBattleOptions options;
+  options.levelId = GetParam().levelId;
+  options.bot = GetParam().bot;
+  options.seed = 3;
+  options.dataDir = host.dataFolder();
+  std::ostringstream out;
+  ASSERT_EQ(0, RunHeadlessBattle(options, out));
+  const std::string expected = GetParam().bot ? "result: win " : "result: lose ";
+  EXPECT_EQ(0u, out.str().find(expected)) << out.str();
+}
+
+std::vector<Case> Cases() {
+  std::vector<Case> cases;
+  for (int id : kShippedLevels) {
+    cases.push_back({id, true});
+    cases.push_back({id, false});
+  }
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(Location0, ShippedLevel, testing::ValuesIn(Cases()),
+                         [](const testing::TestParamInfo<Case>& info) {
+                           return "Level" + std::to_string(info.param.levelId) +
+                                  (info.param.bot ? "Bot" : "Nobody");
+                         });
+
+}  // namespace
