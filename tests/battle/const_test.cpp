@@ -164,9 +164,9 @@ TEST(StarPriceTest, ShippedFileMatchesItsChecks) {
   std::stringstream text;
   text << file.rdbuf();
   auto parsed = StarPriceTable::Parse(text.str(), "settings/stars.txt");
+  // The shipped table is retuned by level design; it must pass the checks of the given rows,
+  // and so must the built-in table used when the file is missing.
   ASSERT_TRUE(std::holds_alternative<StarPriceTable::Table>(parsed));
-  // The built-in table is the shipped one and passes the same checks.
-  EXPECT_EQ(std::get<StarPriceTable::Table>(parsed), StarPriceTable::BuiltIn());
   EXPECT_TRUE(std::holds_alternative<StarPriceTable::Table>(
       StarPriceTable::Parse(StarPriceTable::BuiltInText(), "built-in")));
 }
