@@ -16,6 +16,8 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
+#include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
@@ -46,10 +48,12 @@ constexpr Color kInkText{0.27f, 0.16f, 0.08f, 1};
 constexpr Color kWinColor{1, 0.8f, 0.2f, 1};
 constexpr Color kLoseColor{0.9f, 0.3f, 0.22f, 1};
 constexpr Color kButtonColor{0.36f, 0.74f, 0.22f, 1};
+// Around the field where the window is narrower than it.
+constexpr Color kBands{0.12f, 0.11f, 0.14f, 1};
 
 // The texts of the shell that the interface table does not have.
 constexpr const char* kCoinsCaption = "金币";
-constexpr const char* kKeysHint = "按 R 或回车键再来一局 · P 或空格键暂停 · Esc 退出";
+constexpr const char* kKeysHint = "按 R 或回车键再来一局 · Esc 退出";
 constexpr const char* kPlayAgain = "再来一局";
 constexpr const char* kNoLevel = "这一关无法载入";
 constexpr const char* kNoLevelHint = "请检查关卡文件（详见日志）· Esc 退出";
@@ -117,7 +121,25 @@ bool DesktopBattle::RasteriseArt(int pixelHeight) {
   return ok;
 }
 
-void DesktopBattle::ScreenSized(int pixelHeight) {
+float DesktopBattle::ViewStretch(int width, int height) {
+  if (width <= 0 || height <= 0 || BaseMenu::ratio <= 0) return 1;
+  return std::max(1.0f, BaseMenu::ratio * static_cast<float>(height) / static_cast<float>(width));
+}
+
+void DesktopBattle::FitView() {
+  const int width = engine::Screen::width(), height = engine::Screen::height();
+  if (width <= 0 || height <= 0) return;
+  const float stretch = ViewStretch(width, height);
+  if (engine::Camera* camera = engine::Camera::main()) {
+    camera->orthographicSize = kWorldHeight / 2 * stretch;
+    camera->backgroundColor = kBands;
+  }
+  // The fighter line reads presses through the menus' pixel size: it follows the window.
+  if (BaseMenu::pixelSize > 0) BaseMenu::pixelSize = kWorldHeight * stretch / height;
+}
+
+void DesktopBattle::ScreenSized(int width, int height) {
+  const int pixelHeight = static_cast<int>(height / ViewStretch(width, height) + 0.5f);
   if (pixelHeight == artHeight_ || pixelHeight <= 0) {
     wantedArtHeight_ = 0;
     return;
@@ -182,6 +204,7 @@ void DesktopBattle::Build() {
 }
 
 void DesktopBattle::Tick() {
+  FitView();
   if (wantedArtHeight_ > 0 && time().unscaledTime - wantedSince_ >= kArtSettleSeconds) {
     RasteriseArt(wantedArtHeight_);
     artHeight_ = wantedArtHeight_;

@@ -5,9 +5,11 @@
 // reads the keys of the desktop: R or Enter plays the level again after its end, P or Space
 // pauses and resumes, Esc (the back key) quits. A level that cannot be played is said on screen.
 //
-// It also keeps the art at the window's size: a new drawing size is rasterised once it has
-// stood still for a moment, so that dragging the window's edge does not redraw every picture
-// at every step.
+// It also keeps the battle fitted to the window: the grid is measured once, on the first size,
+// and a window made narrower than that shows the whole field with bands above and below
+// rather than cutting off the fighters; presses are read at the window's current size. The
+// art follows the size too: a new drawing size is rasterised once it has stood still for a
+// moment, so that dragging the window's edge does not redraw every picture at every step.
 //
 // It lives on an object kept across scene loads, made by `DesktopBattle::Start`.
 #pragma once
@@ -40,7 +42,12 @@ class DesktopBattle : public engine::Component {
   static bool RasteriseArt(int pixelHeight);
 
   // The window's drawing size changed: the art follows once the size has settled.
-  void ScreenSized(int pixelHeight);
+  void ScreenSized(int width, int height);
+
+  // How much taller than the field the view is on a `width` x `height` screen: 1 on a screen
+  // as wide as the one the field was measured on, or wider; more on a narrower one, so that
+  // the whole field stays in view (with bands above and below it).
+  static float ViewStretch(int width, int height);
 
   // The ended battle's result is on screen.
   bool resultShown() const { return resultShown_; }
@@ -60,6 +67,8 @@ class DesktopBattle : public engine::Component {
 
  private:
   void Build();
+  // Keeps the battle camera and the menus' pixel size on the window's current size.
+  void FitView();
   void ShowResult();
   void ShowFailure();
   void RefreshLives();

@@ -36,9 +36,9 @@ int RunDesktopBattle(const DesktopRun& run) {
   options.maxFrames = run.maxFrames;
   // The first size comes before the first frame: the art is drawn for it and the battle is
   // set up on a measured screen; later sizes redraw the art once they settle.
-  options.onScreenSize = [&world, &shell, levelId = run.levelId](int, int height) {
+  options.onScreenSize = [&world, &shell, levelId = run.levelId](int width, int height) {
     if (DesktopBattle* s = shell.get()) {
-      s->ScreenSized(height);
+      s->ScreenSized(width, height);
       return;
     }
     DesktopBattle::RasteriseArt(height);

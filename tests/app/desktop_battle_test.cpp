@@ -19,12 +19,15 @@
 #include "economy/upgrade.h"
 #include "engine/backend/sdl/sdl_text.h"
 #include "engine/core/object.h"
+#include "engine/render/camera.h"
 #include "engine/render/font_locator.h"
 #include "engine/render/frame_renderer.h"
+#include "engine/render/screen.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "forces/base_plant.h"
 #include "forces/fertilizer.h"
+#include "forces/plant_control.h"
 
 using namespace desktop_test;
 
@@ -208,11 +211,29 @@ TEST_F(DesktopBattleTest, PAndSpacePauseAndResumeAndEscQuits) {
 TEST_F(DesktopBattleTest, TheArtFollowsANewWindowSizeOnceItSettles) {
   DesktopBattle& shell = Start();
   const int before = engine::TextureStore::shared().Find("background_1")->height;
-  shell.ScreenSized(1080);
+  shell.ScreenSized(1920, 1080);
   host.RunFrames(2);
   EXPECT_EQ(engine::TextureStore::shared().Find("background_1")->height, before);
   host.RunFrames(static_cast<int>(DesktopBattle::kArtSettleSeconds / host.frameSeconds()) + 2);
   EXPECT_EQ(engine::TextureStore::shared().Find("background_1")->height, before * 3 / 2);
+}
+
+TEST_F(DesktopBattleTest, ANarrowerWindowKeepsTheWholeFieldInViewAndReadsPressesWhereTheyAreDrawn) {
+  Start();
+  const engine::Vec3 fighter = host.world().FindAll<BasePlant>().front()->transform().position();
+  const engine::Vec2 bagAt = Fertilizer::all.front().get()->transform().position().xy();
+  for (const engine::Vec2 size : {engine::Vec2{1000, 750}, engine::Vec2{1920, 1080}}) {
+    engine::Screen::SetSize(static_cast<int>(size.x), static_cast<int>(size.y));
+    host.RunFrames(1);
+    const engine::Vec2 at = engine::Input::WorldToScreen(fighter);
+    EXPECT_GT(at.x, 0) << size.x;
+    EXPECT_LT(at.x, size.x);
+    const engine::Vec2 screen = engine::Input::WorldToScreen({bagAt, 0});
+    const engine::Vec2 read = PlantControl::ToWorld(screen);
+    EXPECT_NEAR(read.x, bagAt.x, 0.01f) << size.x;
+    EXPECT_NEAR(read.y, bagAt.y, 0.01f) << size.x;
+  }
+  EXPECT_NEAR(engine::Camera::main()->orthographicSize, 3.2f, 1e-4f);  // as wide as measured
 }
 
 TEST(DesktopBattleLevels, ALevelThatCannotBeReadIsSaidOnScreenAndTheScreenshotFails) {
