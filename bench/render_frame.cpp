@@ -1,9 +1,16 @@
-// One rendered frame at 1280x720 with the software renderer: a full-screen background, a field
-// of textured sprites and vertex-coloured meshes, aim lines and a few Chinese texts, about what
-// a busy battle draws.
+// One rendered frame at 1280x720 with the software renderer: a frame of the game's first
+// battle as the window shows it (its art rasterised, the bot playing for a while), and a
+// crowded field of textured sprites and vertex-coloured meshes, aim lines and Chinese texts,
+// more than a battle draws.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <memory>
+
+#include "app/bot.h"
+#include "app/desktop_battle.h"
+#include "battle/game_logic.h"
+#include "engine/storage/paths.h"
 
 #include "engine/backend/headless/test_host.h"
 #include "engine/backend/sdl/software_canvas.h"
@@ -109,6 +116,36 @@ void BM_RenderFrame1280x720(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_RenderFrame1280x720)->Unit(benchmark::kMillisecond);
+
+// The first level after ten seconds of the bot's play.
+void BM_RenderBattleFrame1280x720(benchmark::State& state) {
+  SetLogEcho(false);
+  TestHost host(TestHostOptions{.screenWidth = 1280, .screenHeight = 720});
+  SetDataRoot(MF_SOURCE_DATA_DIR);
+  DesktopBattle::RasteriseArt(720);
+  Input::SetTouchSupported(true);
+  DesktopBattle& shell = DesktopBattle::Start(host.world(), 0);
+  auto bot = std::make_unique<Bot>();
+  for (int frame = 0; frame < 600; ++frame) {
+    bot->Step();
+    host.RunFrames(1);
+  }
+  if (shell.failed() || !GameLogic::inGame()) {
+    state.SkipWithError("the first level did not start");
+    return;
+  }
+  SoftwareCanvas canvas(1280, 720);
+  if (!canvas.ok()) {
+    state.SkipWithError("no software renderer");
+    return;
+  }
+  canvas.Render(host.world());
+  for (auto _ : state) {
+    canvas.Render(host.world());
+    benchmark::ClobberMemory();
+  }
+}
+BENCHMARK(BM_RenderBattleFrame1280x720)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
