@@ -308,11 +308,13 @@ def shots():
     out = []
     def seed(doc, look):
         g = Group()
-        path(g, 'M-22 -10 Q8 -22 26 0 Q8 22 -22 10 Q-30 0 -22 -10 Z', doc.grad('#4a3a30', cx=0.4, cy=0.3), '#1f1a1a', 3.5)
-        path(g, 'M-18 -4 Q4 -8 20 0 M-18 4 Q4 8 20 0', 'none', '#e8e0d0', 3)
-        path(g, 'M-44 0 L-26 0', 'none', '#ffffff', 5, ' stroke-opacity="0.55"')
+        # a bright halo and trail so the small dark seed pops against the sky
+        ellipse(g, -2, 0, 58, 38, doc.rgrad([(0, '#ffffff', 1), (0.72, '#ffe060', 0.95), (1, '#ffb020', 0)]))
+        path(g, 'M-58 0 L-36 0', 'none', '#ffffff', 9, ' stroke-opacity="0.8"')
+        path(g, 'M-33 -15 Q12 -33 39 0 Q12 33 -33 15 Q-45 0 -33 -15 Z', doc.grad('#4a3a30', cx=0.4, cy=0.3), '#1f1a1a', 4.5)
+        path(g, 'M-27 -6 Q6 -12 30 0 M-27 6 Q6 12 30 0', 'none', '#f4ecdc', 4.5)
         return g
-    out.append(shot('shot_sunflower', 0.16, '#4a3a30', seed))
+    out.append(shot('shot_sunflower', 0.22, '#4a3a30', seed))
     def pea(doc, look):
         g = Group()
         circle(g, 0, 0, 26, doc.grad('#7ccf4a', cx=0.35, cy=0.3, hi=0.55), dark('#7ccf4a'), 5)

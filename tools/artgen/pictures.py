@@ -21,6 +21,51 @@ def hills(g, base_y, amp, n, seed, fill, stroke=None):
     d = 'M-20 660 L' + smooth(pts[1:-1], closed=False)[1:] + ' L1300 660 Z'
     path(g, d, fill, stroke, 3 if stroke else 0)
 
+# The fixed places of the battlefield that have no shelf of their own: the decks at the left
+# where the bags stand and the walkers end, the stands the fighters land on, and the ledges at
+# the right where the walkers come in. The background is drawn for cells of 80 units (0.8 world
+# units) centred on the picture: column c's centre is at x = 640 + (c - 5.5) * 80, and row r's
+# walkers stand at y = 320 + (r - 3) * 80.
+def cell_x(c):
+    return 640 + (c - 5.5) * 80
+
+def floor_y(r):
+    return 320 + (r - 3) * 80
+
+def deck(g, doc, x0, x1, r, P):
+    """A deep deck whose top runs from the walkers' line (back) to where the bags stand (front)."""
+    T = floor_y(r) - 15
+    rect(g, x0, T + 3, x1 - x0, 50, 6, doc.lgrad([(0, light(P['top'], 0.25)), (1, P['top'])]), dark(P['top'], 0.5), 3)
+    for k, y in enumerate((T + 19, T + 36)):
+        line(g, x0 + 4, y, x1 - 4, y, dark(P['top'], 0.25), 2)
+    rect(g, x0, T + 50, x1 - x0, 20, 5, doc.lgrad([(0, P['front']), (1, dark(P['front'], 0.25))]), dark(P['front'], 0.5), 3)
+    for bx in range(int(x0) + 40, int(x1) - 20, 110):
+        poly(g, [(bx - 5, T + 70), (bx + 5, T + 70), (bx + 5, T + 92), (bx - 5, T + 82)], P['bracket'], dark(P['bracket']), 2.5)
+
+def stand(g, doc, c, r, P):
+    """The stump a fighter lands on: its top at the middle of the fighter's cell."""
+    x, top, bottom = cell_x(c), floor_y(r) - 40, floor_y(r) + 6
+    rect(g, x - 34, top + 6, 68, bottom - top - 6, 6, doc.lgrad([(0, P['front']), (1, dark(P['front'], 0.3))], 0, 0, 1, 0), dark(P['front'], 0.5), 3)
+    ellipse(g, x, top + 6, 38, 9, doc.lgrad([(0, light(P['top'], 0.3)), (1, P['top'])]), dark(P['top'], 0.5), 3)
+    ellipse(g, x, top + 6, 20, 4, 'none', dark(P['top'], 0.3), 1.5)
+
+def ledge(g, doc, x0, x1, r, P):
+    """A plank like the shelves' at the right edge, where the walkers come in."""
+    T = floor_y(r) - 15
+    rect(g, x0, T + 3, x1 - x0, 14, 4, doc.lgrad([(0, light(P['top'], 0.2)), (1, P['top'])]), dark(P['top'], 0.5), 3)
+    rect(g, x0, T + 15, x1 - x0, 18, 4, doc.lgrad([(0, P['front']), (1, dark(P['front'], 0.25))]), dark(P['front'], 0.5), 3)
+    poly(g, [(x0 + 4, T + 33), (x0 + 12, T + 33), (x0 + 12, T + 58), (x0 + 4, T + 50)], P['bracket'], dark(P['bracket']), 2.5)
+
+def field_places(g, doc, loc):
+    P = shelf_palette(loc)
+    for r in (2, 4, 6):
+        ledge(g, doc, cell_x(10.5), 1300, r, P)
+    deck(g, doc, -20, cell_x(1.2), 2, P)
+    for r in (4, 6):
+        deck(g, doc, -20, cell_x(2.55), r, P)
+    for r in (2, 4, 6):
+        stand(g, doc, 0.5, r, P)
+
 def background(loc):
     doc = Doc((0, 0, 1280, 640))
     g = Group()
@@ -84,16 +129,20 @@ def background(loc):
     if loc == 4:
         for y, op in ((420, 0.28), (520, 0.35), (600, 0.4)):
             rect(g, -10, y, 1300, 70, 35, '#e4ece0', None, 0, ' fill-opacity="%s"' % op)
+    field_places(g, doc, loc)
     doc.body = [g.svg()]
     return doc
 
 # ---------------------------------------------------------------- shelves
+def shelf_palette(loc):
+    return {1: dict(top='#d29a5e', front='#a86e3c', grain='#7a4a28', bracket='#8a5a30', extra=None),
+            2: dict(top='#c4bcaa', front='#948c7e', grain='#6a645a', bracket='#4a4a54', extra='rivets'),
+            3: dict(top='#8a7454', front='#604c38', grain='#3e3024', bracket='#4a3a2a', extra='moss'),
+            4: dict(top='#9aa294', front='#6e786c', grain='#4a524a', bracket='#3e463e', extra='web')}[loc]
+
 def shelf(loc):
     doc = Doc((0, 0, 160, 128))
-    P = {1: dict(top='#d29a5e', front='#a86e3c', grain='#7a4a28', bracket='#8a5a30', extra=None),
-         2: dict(top='#c4bcaa', front='#948c7e', grain='#6a645a', bracket='#4a4a54', extra='rivets'),
-         3: dict(top='#8a7454', front='#604c38', grain='#3e3024', bracket='#4a3a2a', extra='moss'),
-         4: dict(top='#9aa294', front='#6e786c', grain='#4a524a', bracket='#3e463e', extra='web')}[loc]
+    P = shelf_palette(loc)
     cells = [((0, 0, 60, 64), 'P'), ((60, 0, 50, 64), 0), ((110, 0, 50, 64), 1),
              ((0, 64, 50, 64), 2), ((50, 64, 50, 64), 3), ((100, 64, 60, 64), 'Q')]
     body = []
