@@ -72,6 +72,9 @@ std::string LoseTitle() {
 std::string ScoreCaption() {
   return Interface(TEXT_ID::SCORE, "得分");
 }
+std::string LevelCaption() {
+  return Interface(TEXT_ID::RESERVED_55, "关卡");
+}
 std::string NoLivesCaption() {
   return Interface(TEXT_ID::BUY_LIFE_CAPTION, "生命用完了！");
 }
@@ -157,6 +160,7 @@ std::vector<std::string> DesktopBattle::AllTexts() {
                                     kKeysHint,
                                     kPlayAgain,
                                     kNoLevel,
+                                    LevelCaption() + " -0123456789",
                                     kNoLevelHint};
   return texts;
 }
@@ -293,7 +297,9 @@ void DesktopBattle::ShowFailure() {
     t->text = kNoLevel;
     t->color = kLoseColor;
   }
-  for (const auto* text : {&points_, &coins_, &lives_})
+  if (engine::Text* t = points_.get())
+    t->text = LevelCaption() + " " + std::to_string(GameLogic::levelLocationNumber());
+  for (const auto* text : {&coins_, &lives_})
     if (engine::Text* t = text->get()) t->text = "";
   if (engine::Text* t = keys_.get()) t->text = kNoLevelHint;
   if (Object* button = restartButton_.get()) button->SetActive(false);
