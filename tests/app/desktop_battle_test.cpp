@@ -183,13 +183,14 @@ TEST_F(DesktopBattleTest, EveryTextShownHasItsGlyphsInTheCjkFont) {
   const auto font = engine::SdlText::SystemFont();
   ASSERT_TRUE(font) << engine::MissingCjkFontMessage();
   DesktopBattle& shell = Start();
-  Bot bot;
-  ASSERT_TRUE(PlayToResult(shell, &bot));
-  host.TapKey(engine::Key::P);  // nothing to pause after the end: the texts stay
+  host.TapKey(engine::Key::P);  // the pause layer's texts
   host.RunFrames(1);
   KeepTexts();
-  ASSERT_FALSE(shown.empty());
-  EXPECT_NE(std::find(shown.begin(), shown.end(), "得分"), shown.end());  // the score's caption
+  host.TapKey(engine::Key::P);
+  Bot bot;
+  ASSERT_TRUE(PlayToResult(shell, &bot));
+  for (const char* text : {"得分", "暂停", "胜利！"})  // the score, the pause layer, the result
+    EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
   for (const std::string& text : DesktopBattle::AllTexts()) shown.push_back(text);
   for (const std::string& text : shown)
     EXPECT_TRUE(engine::MissingGlyphs(*font, text).empty()) << text;
