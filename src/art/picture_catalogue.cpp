@@ -22,6 +22,7 @@ const std::vector<PictureSpec>& PictureCatalogue::all() {
       {"ammo_spent", "ammo_spent.svg", {0.2f, 0.2f}, "", 2.0f},
       {"shot_smoke", "smoke.svg", {0.4f, 0.4f}, "", 1.5f},
       {"plant_arrow", "target_arrow.svg", {0.5f, 0.6f}, "", 1.5f},
+      {"reload_dial", "reload_dial.svg", {0.4f, 0.4f}, "", 2.0f},
       {"no_cursor", "no_cursor.svg", {0.5f, 0.5f}, "", 1.5f},
       {"quake_stone", "quake_stone.svg", {0.5f, 0.5f}, "", 1.5f},
       {"effect_slowdown", "slow_mark.svg", {0.7f, 0.3f}, "", 1.5f},

@@ -397,6 +397,11 @@ def icon(name):
         doc = Doc((0, 0, 60, 60)); g = Group()
         for cx, cy, r in ((22, 34, 14), (36, 30, 16), (30, 20, 12)):
             circle(g, cx, cy, r, '#b8b4b0', '#8a8480', 2, ' fill-opacity="0.85"')
+    elif name == 'reload_dial':
+        # the reload circle under a fighter: its radial fill shows this much of the dial
+        doc = Doc((0, 0, 40, 40)); g = Group()
+        circle(g, 20, 20, 17, doc.grad('#fff2c4', cx=0.35, cy=0.3, hi=0.6, lo=0.1), dark('#c8941a'), 3)
+        circle(g, 20, 20, 4, dark('#c8941a', 0.3))
     elif name == 'aim_dot':
         doc = Doc((0, 0, 20, 20)); g = Group()
         circle(g, 10, 10, 8, doc.rgrad([(0, '#ffffff', 1), (0.6, '#ffffff', 1), (1, '#ffffff', 0)]))
@@ -457,5 +462,5 @@ def write_all(art):
         write(art, 'bubble_' + k, bubble(k))
     for w, t, c in WORDS:
         write(art, 'comic_' + w, comic(w, t, c))
-    for n in ('ammo_loaded', 'ammo_spent', 'no_cursor', 'quake_stone', 'fog', 'point_coin', 'heal_icon', 'sparkle', 'smoke', 'aim_dot', 'target_arrow', 'freeze_ice', 'slow_mark', 'poison_bubbles'):
+    for n in ('ammo_loaded', 'ammo_spent', 'no_cursor', 'quake_stone', 'fog', 'point_coin', 'heal_icon', 'sparkle', 'smoke', 'reload_dial', 'aim_dot', 'target_arrow', 'freeze_ice', 'slow_mark', 'poison_bubbles'):
         write(art, n, icon(n))
