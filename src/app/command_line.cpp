@@ -97,13 +97,15 @@ Options:
   --data-dir DIR        keep saves in DIR instead of the per-user data folder
   --check-data          check every data file; print each error as FILE:LINE: message
   --format-level FILE   read a level file and print it in its canonical form
-  --screenshot FILE     render a frame to a PNG file with the software renderer
+  --screenshot FILE     render frame N (--frames, default 180) of the --level battle to a PNG
+                        with the software renderer; the bot plays with --bot
   --version             print the version
   --help                print this text
 
 Exit codes:
   0  done
-  1  --check-data found errors
+  1  --check-data found errors; the level of a battle cannot be played; a screenshot
+     could not be written
   2  bad command line, or --format-level found an error in the file
   3  no window could be opened
 )";

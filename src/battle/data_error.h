@@ -14,7 +14,12 @@ struct DataError {
   // "FILE:LINE: message" (the line is left out when it is 0).
   std::string ToString() const {
     std::string text = path.empty() ? std::string("<text>") : path;
-    if (line > 0) text += ":" + std::to_string(line);
-    return text + ": " + message;
+    if (line > 0) {
+      text += ':';
+      text += std::to_string(line);
+    }
+    text += ": ";
+    text += message;
+    return text;
   }
 };

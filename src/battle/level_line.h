@@ -67,5 +67,10 @@ class LevelLine {
 
 // Quotes a field for a message: 'text'.
 inline std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  std::string quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += '\'';
+  quoted += text;
+  quoted += '\'';
+  return quoted;
 }

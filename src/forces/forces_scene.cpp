@@ -51,7 +51,7 @@ void AddAmmoInfo(engine::Object& root, BasePlant& plant) {
   engine::Object& circle = world.CreateObject("Reload", &holder);
   circle.transform().SetLocalPosition({0.3f, 0.25f, 0});
   circle.transform().SetLocalScale({0.35f, 0.35f, 1});
-  circle.AddComponent<engine::MeshRenderer>();
+  circle.AddComponent<engine::MeshRenderer>().material.texture = "reload_dial";
   auto& fill = circle.AddComponent<CircleFillMesh>();
   fill.fill = 0;
   circle.SetActive(false);
