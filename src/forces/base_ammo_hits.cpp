@@ -51,32 +51,31 @@ Orvex::IntersectResult BaseAmmo::IsCollisionCircleEnemy(const Orvex::Circle& col
   return result;
 }
 
-Orvex::IntersectResult BaseAmmo::IsCollisionPointShelf(const Orvex::Segment& collider) {
-  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
+namespace {
+
+// The first shelf the collider meets, in the shelves' order.
+template <class Collider>
+Orvex::IntersectResult FirstShelfHit(const Collider& collider) {
   const auto shelves = Shelf::all;
   for (const auto& shelf : shelves) {
     if (!shelf) continue;
-    result = shelf->IsCollision(collider);
-    if (result.isExist) {
-      Impact(nullptr);
-      break;
-    }
+    if (Orvex::IntersectResult hit = shelf->IsCollision(collider); hit.isExist) return hit;
   }
-  return result;
+  return Orvex::IntersectResult::noExist;
+}
+
+}  // namespace
+
+Orvex::IntersectResult BaseAmmo::IsCollisionPointShelf(const Orvex::Segment& collider) {
+  const Orvex::IntersectResult hit = FirstShelfHit(collider);
+  if (hit.isExist) Impact(nullptr);
+  return hit;
 }
 
 Orvex::IntersectResult BaseAmmo::IsCollisionCircleShelf(const Orvex::Circle& collider) {
-  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
-  const auto shelves = Shelf::all;
-  for (const auto& shelf : shelves) {
-    if (!shelf) continue;
-    result = shelf->IsCollision(collider);
-    if (result.isExist) {
-      Impact(nullptr);
-      break;
-    }
-  }
-  return result;
+  const Orvex::IntersectResult hit = FirstShelfHit(collider);
+  if (hit.isExist) Impact(nullptr);
+  return hit;
 }
 
 void BaseAmmo::MakeDamage(BaseEnemy& enemy) {
