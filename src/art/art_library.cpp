@@ -132,9 +132,9 @@ Made MakeFigure(const std::filesystem::path& dataRoot, const std::string& name, 
   return made;
 }
 
-AtlasPacker::Place PictureSize(const PictureSpec& spec, float ppu) {
-  const float scale = ppu * spec.pixelScale;
-  int w = Pixels(spec.size.x * scale), h = Pixels(spec.size.y * scale);
+AtlasPacker::Place PictureSize(const PictureEntry& entry, float ppu) {
+  const float scale = ppu * entry.pixelScale;
+  int w = Pixels(entry.size.x * scale), h = Pixels(entry.size.y * scale);
   const int side = std::max(w, h);
   if (side > ArtLibrary::kMaxTextureSide) {
     const float shrink = float(ArtLibrary::kMaxTextureSide) / side;
@@ -146,12 +146,12 @@ AtlasPacker::Place PictureSize(const PictureSpec& spec, float ppu) {
 
 // Pictures of one atlas (or one picture of its own when `atlas` is empty).
 Made MakePictures(const std::filesystem::path& dataRoot, const std::string& atlas,
-                  const std::vector<const PictureSpec*>& specs, float ppu) {
+                  const std::vector<const PictureEntry*>& specs, float ppu) {
   Made made;
   std::vector<AtlasPacker::Place> sizes;
   double area = 0;
   int widest = 0;
-  for (const PictureSpec* s : specs) {
+  for (const PictureEntry* s : specs) {
     sizes.push_back(PictureSize(*s, ppu));
     area += double(sizes.back().width + kGap) * (sizes.back().height + kGap);
     widest = std::max(widest, sizes.back().width);
@@ -225,12 +225,12 @@ bool ArtLibrary::RasteriseAll(const std::filesystem::path& dataRoot, float pixel
   std::vector<std::function<Made()>> jobs;
   for (const std::string& name : FigureArtLibrary::Names(dataRoot))
     jobs.push_back([=] { return MakeFigure(dataRoot, name, pixelsPerUnit); });
-  std::map<std::string, std::vector<const PictureSpec*>> atlases;
-  for (const PictureSpec& spec : PictureCatalogue::all()) {
-    if (spec.atlas.empty())
-      jobs.push_back([=, &spec] { return MakePictures(dataRoot, "", {&spec}, pixelsPerUnit); });
+  std::map<std::string, std::vector<const PictureEntry*>> atlases;
+  for (const PictureEntry& entry : PictureCatalogue::all()) {
+    if (entry.atlas.empty())
+      jobs.push_back([=, &entry] { return MakePictures(dataRoot, "", {&entry}, pixelsPerUnit); });
     else
-      atlases[spec.atlas].push_back(&spec);
+      atlases[entry.atlas].push_back(&entry);
   }
   for (const auto& [atlas, specs] : atlases)
     jobs.push_back([=] { return MakePictures(dataRoot, atlas, specs, pixelsPerUnit); });
@@ -353,21 +353,21 @@ void ArtLibrary::CheckAll(const std::filesystem::path& dataRoot, std::vector<std
           errors.push_back(svgPath.string() + ": part group '" + inner +
                            "' lies inside part group '" + outer + "'; parts must be side by side");
   }
-  for (const PictureSpec& spec : PictureCatalogue::all()) {
-    used.insert(spec.file);
-    const auto svgPath = dataRoot / "art" / spec.file;
+  for (const PictureEntry& entry : PictureCatalogue::all()) {
+    used.insert(entry.file);
+    const auto svgPath = dataRoot / "art" / entry.file;
     SvgRasteriser svg;
     std::string error;
     if (!svg.LoadFile(svgPath.string(), error)) {
       errors.push_back(error);
       continue;
     }
-    const float want = spec.size.x / spec.size.y;
+    const float want = entry.size.x / entry.size.y;
     const float have = svg.viewBox().width / svg.viewBox().height;
     if (std::fabs(want / have - 1) > 0.02f)
       errors.push_back(svgPath.string() + ": the viewBox is not shaped like the picture '" +
-                       spec.name + "' (" + std::to_string(spec.size.x) + " x " +
-                       std::to_string(spec.size.y) + ")");
+                       entry.name + "' (" + std::to_string(entry.size.x) + " x " +
+                       std::to_string(entry.size.y) + ")");
   }
   std::error_code ec;
   for (const auto& entry : std::filesystem::directory_iterator(dataRoot / "art", ec))

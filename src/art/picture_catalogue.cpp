@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-const std::vector<PictureSpec>& PictureCatalogue::all() {
-  static const std::vector<PictureSpec> pictures = {
+const std::vector<PictureEntry>& PictureCatalogue::all() {
+  static const std::vector<PictureEntry> pictures = {
       {"background_1", "background_1.svg", {12.8f, 6.4f}, "", 1.0f},
       {"background_2", "background_2.svg", {12.8f, 6.4f}, "", 1.0f},
       {"background_3", "background_3.svg", {12.8f, 6.4f}, "", 1.0f},
@@ -60,9 +60,9 @@ const std::vector<PictureSpec>& PictureCatalogue::all() {
   return pictures;
 }
 
-const PictureSpec* PictureCatalogue::Find(const std::string& name) {
+const PictureEntry* PictureCatalogue::Find(const std::string& name) {
   const auto& list = all();
   auto it =
-      std::find_if(list.begin(), list.end(), [&](const PictureSpec& p) { return p.name == name; });
+      std::find_if(list.begin(), list.end(), [&](const PictureEntry& p) { return p.name == name; });
   return it == list.end() ? nullptr : &*it;
 }

@@ -9,10 +9,10 @@
 namespace {
 
 // Where a row's price label and pack amount come from.
-enum class Price { Plant, Spec, BuyButton };
+enum class Price { Plant, PowerUp, BuyButton };
 enum class Amount { None, Coins, Medals };
 
-struct RowSpec {
+struct CatalogueRow {
   int iconIndex;
   Price price;
   int priceIndex;  // into PRICE_PLANT or PRICE_SPEC
@@ -21,7 +21,7 @@ struct RowSpec {
   bool offered;     // has an offer name
 };
 
-constexpr RowSpec kRows[kShopItemCount] = {
+constexpr CatalogueRow kRows[kShopItemCount] = {
     {0, Price::Plant, 0, Amount::None, 0, true},         // SUNFLOWER_1
     {0, Price::Plant, 8, Amount::None, 0, true},         // SUNFLOWER_2
     {1, Price::Plant, 1, Amount::None, 0, true},         // TOMATO_1
@@ -36,13 +36,13 @@ constexpr RowSpec kRows[kShopItemCount] = {
     {5, Price::Plant, 10, Amount::None, 0, true},        // CORN_2
     {6, Price::Plant, 6, Amount::None, 0, true},         // PEPPER_1
     {6, Price::Plant, 14, Amount::None, 0, true},        // PEPPER_2
-    {0, Price::Spec, 0, Amount::None, 0, true},          // FIRS_AID
-    {1, Price::Spec, 1, Amount::None, 0, true},          // FIRS_AIDx3
-    {3, Price::Spec, 2, Amount::None, 0, true},          // UNTOUCHABLE
-    {4, Price::Spec, 3, Amount::None, 0, true},          // UNTOUCHABLEx3
-    {6, Price::Spec, 4, Amount::None, 0, true},          // TOTAL_ANNIHILATION
-    {7, Price::Spec, 5, Amount::None, 0, true},          // TOTAL_ANNIHILATIONx3
-    {7, Price::Spec, 6, Amount::None, 0, true},          // PACK
+    {0, Price::PowerUp, 0, Amount::None, 0, true},       // FIRS_AID
+    {1, Price::PowerUp, 1, Amount::None, 0, true},       // FIRS_AIDx3
+    {3, Price::PowerUp, 2, Amount::None, 0, true},       // UNTOUCHABLE
+    {4, Price::PowerUp, 3, Amount::None, 0, true},       // UNTOUCHABLEx3
+    {6, Price::PowerUp, 4, Amount::None, 0, true},       // TOTAL_ANNIHILATION
+    {7, Price::PowerUp, 5, Amount::None, 0, true},       // TOTAL_ANNIHILATIONx3
+    {7, Price::PowerUp, 6, Amount::None, 0, true},       // PACK
     {0, Price::BuyButton, 0, Amount::Coins, 0, false},   // COINS_10
     {1, Price::BuyButton, 0, Amount::Coins, 1, false},   // COINS_22
     {2, Price::BuyButton, 0, Amount::Coins, 2, false},   // COINS_52
@@ -64,11 +64,11 @@ std::string OfferId(int item) {
   return "OFFER_" + std::string(EnumName(static_cast<SHOP_ITEM>(item)));
 }
 
-std::string PriceLabel(const RowSpec& row) {
+std::string PriceLabel(const CatalogueRow& row) {
   switch (row.price) {
     case Price::Plant:
       return std::to_string(CONST::PRICE_PLANT[row.priceIndex]);
-    case Price::Spec:
+    case Price::PowerUp:
       return std::to_string(CONST::PRICE_SPEC[row.priceIndex]);
     case Price::BuyButton:
       break;
@@ -80,7 +80,7 @@ std::array<ShopDesc, kShopItemCount> Build() {
   const TextFile file = TextFile::LoadFromDataRoot(ShopDesc::kFileName);
   std::array<ShopDesc, kShopItemCount> table;
   for (int i = 0; i < kShopItemCount; ++i) {
-    const RowSpec& row = kRows[i];
+    const CatalogueRow& row = kRows[i];
     LocalizedText description = file.Get(EnumName(static_cast<SHOP_ITEM>(i)));
     if (row.amount != Amount::None) {
       const int amount = row.amount == Amount::Coins ? CONST::PRICE_COINS[row.amountIndex]

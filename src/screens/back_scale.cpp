@@ -56,8 +56,8 @@ void BackScale::BuildScene(engine::Scene& scene, int location) {
   picture.transform().SetLocalPosition({0, 0, kBackgroundDepth});
   auto& sprite = picture.AddComponent<engine::SpriteRenderer>();
   sprite.material.texture = PictureFor(location);
-  if (const PictureSpec* spec = PictureCatalogue::Find(sprite.material.texture))
-    sprite.size = spec->size;
+  if (const PictureEntry* entry = PictureCatalogue::Find(sprite.material.texture))
+    sprite.size = entry->size;
   root.AddComponent<BackScale>();
 }
 
