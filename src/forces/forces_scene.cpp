@@ -8,6 +8,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -59,6 +60,13 @@ void AddAmmoInfo(engine::Object& root, BasePlant& plant) {
   plant.ammoInfo = &info;
 }
 
+// A sound of the battle by its recipe's name (data/sounds): the loaded clip, or where the
+// sounds are not loaded (headless runs) a clip of that name and its usual length.
+std::shared_ptr<const engine::AudioClip> Sound(const char* name, float seconds) {
+  if (auto clip = engine::ClipLibrary::shared().Find(name)) return clip;
+  return std::make_shared<engine::AudioClip>(engine::AudioClip{name, seconds});
+}
+
 template <class Kind>
 engine::Template MakePlant(const std::string& name, std::string figure, UPGRADE_ENTITY entity,
                            engine::Template shot) {
@@ -67,7 +75,8 @@ engine::Template MakePlant(const std::string& name, std::string figure, UPGRADE_
             anim.SetFigure(engine::FigureLibrary::Get(figure));
             auto& drawing = root.AddComponent<FigureRenderer>();
             drawing.figureName = figure;
-            root.AddComponent<engine::AudioSource>();
+            auto& voice = root.AddComponent<engine::AudioSource>();
+            if constexpr (std::is_same_v<Kind, Peas>) voice.clip = Sound("shot_thwip", 0.1f);
             auto& plant = root.AddComponent<Kind>();
             plant.anim = &anim;
             plant.upgradeEntity = entity;
@@ -81,11 +90,19 @@ engine::Template MakePlant(const std::string& name, std::string figure, UPGRADE_
           }};
 }
 
+// Each shot is heard as it leaves: a source on the shot that plays when the shot appears
+// (empty: the fighter plays its own, as the peas do for a whole volley).
 template <class Kind>
-engine::Template MakeShot(const std::string& name, std::string figure, int ammoId) {
-  return {name, [figure = std::move(figure), ammoId](engine::Object& root) {
+engine::Template MakeShot(const std::string& name, std::string figure, int ammoId,
+                          std::shared_ptr<const engine::AudioClip> sound = nullptr) {
+  return {name, [figure = std::move(figure), ammoId, sound](engine::Object& root) {
             auto& drawing = root.AddComponent<FigureRenderer>();
             drawing.figureName = figure;
+            if (sound) {
+              auto& source = root.AddComponent<engine::AudioSource>();
+              source.clip = sound;
+              source.playOnActivate = true;
+            }
             auto& shot = root.AddComponent<Kind>();
             shot.ammoId = ammoId;
             if constexpr (std::is_same_v<Kind, CornAmmo>) {
@@ -122,13 +139,13 @@ engine::Object& MakeCursor(engine::World& world) {
 engine::Template ShotTemplate(PLANT_TYPE kind, const Figures& f) {
   switch (kind) {
     case PLANT_TYPE::SUNFLOWER_AG:
-      return MakeShot<SunflowerAmmo>("SunflowerAmmo", f.sunflowerShot, 3);
+      return MakeShot<SunflowerAmmo>("SunflowerAmmo", f.sunflowerShot, 3, Sound("shot_pop", 0.09f));
     case PLANT_TYPE::PEAS:
       return MakeShot<PeasAmmo>("PeasAmmo", f.peasShot, 4);
     case PLANT_TYPE::CUCUMBER:
-      return MakeShot<CucumberAmmo>("CucumberAmmo", f.cucumberShot, 1);
+      return MakeShot<CucumberAmmo>("CucumberAmmo", f.cucumberShot, 1, Sound("shot_splat", 0.2f));
     case PLANT_TYPE::CORN:
-      return MakeShot<CornAmmo>("CornAmmo", f.cornShot, 5);
+      return MakeShot<CornAmmo>("CornAmmo", f.cornShot, 5, Sound("shot_crunch", 0.16f));
     default:
       return {};
   }
@@ -161,6 +178,9 @@ engine::Template BoomTemplate(int id) {
             renderer.mesh = mesh;
             renderer.material.name = "boom";
             renderer.material.texture = id == 3 ? "boom_small" : "boom";
+            auto& bang = root.AddComponent<engine::AudioSource>();
+            bang.clip = Sound("blast", 0.85f);
+            bang.playOnActivate = true;
             root.AddComponent<Boom>();
           }};
 }
