@@ -8,6 +8,7 @@
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/transform.h"
@@ -110,9 +111,9 @@ void BuildBattleScene(engine::Scene& scene) {
   logic.gameMenu = &menu;
   logic.shelfMaterial = shelfMaterial;
   logic.shelfTextures = {"shelf_location1", "shelf_location2", "shelf_location3", "shelf_intro"};
-  logic.musics = {std::make_shared<engine::AudioClip>(engine::AudioClip{"music_battle", 64}),
-                  std::make_shared<engine::AudioClip>(engine::AudioClip{"music_win", 3}),
-                  std::make_shared<engine::AudioClip>(engine::AudioClip{"music_lose", 3})};
+  logic.musics = {engine::ClipLibrary::Sound("music_battle", 14.5f),
+                  engine::ClipLibrary::Sound("music_win", 3.2f),
+                  engine::ClipLibrary::Sound("music_lose", 4.8f)};
 }
 
 void RegisterBattleScene() {

@@ -14,6 +14,7 @@
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
+#include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/renderable.h"
@@ -23,10 +24,6 @@
 namespace enemies_scene {
 
 namespace {
-
-std::shared_ptr<const engine::AudioClip> Clip(const char* name, float length) {
-  return std::make_shared<engine::AudioClip>(engine::AudioClip{name, length});
-}
 
 // The drawing, the clip player and the effect visuals every walker has.
 template <class Kind>
@@ -55,8 +52,8 @@ engine::Template WalkerTemplate(const std::string& name, const std::string& figu
             walker.freezeDestroyObject = &freezeDestroy;
             walker.poisonObject = &bubbles;
             walker.priority = priority;
-            walker.deathSound = Clip("enemy_death", 0.58f);
-            walker.attackSound = Clip("bag_hit", 0.18f);
+            walker.deathSound = engine::ClipLibrary::Sound("enemy_death", 0.58f);
+            walker.attackSound = engine::ClipLibrary::Sound("bag_hit", 0.18f);
           }};
 }
 
@@ -98,7 +95,7 @@ void Install(engine::World& world, const Figures& figures) {
   if (!container->GetComponent<engine::AudioSource>())
     container->AddComponent<engine::AudioSource>();
   auto& spawner = container->AddComponent<Enemies>();
-  spawner.sounds[8] = Clip("wave_alarm", 1.05f);
+  spawner.sounds[8] = engine::ClipLibrary::Sound("wave_alarm", 1.05f);
 
   engine::Object& offer = world.CreateObject("AdditionalLifeMenu");
   offer.AddComponent<AdditionalLifeMenu>();

@@ -60,13 +60,6 @@ void AddAmmoInfo(engine::Object& root, BasePlant& plant) {
   plant.ammoInfo = &info;
 }
 
-// A sound of the battle by its recipe's name (data/sounds): the loaded clip, or where the
-// sounds are not loaded (headless runs) a clip of that name and its usual length.
-std::shared_ptr<const engine::AudioClip> Sound(const char* name, float seconds) {
-  if (auto clip = engine::ClipLibrary::shared().Find(name)) return clip;
-  return std::make_shared<engine::AudioClip>(engine::AudioClip{name, seconds});
-}
-
 template <class Kind>
 engine::Template MakePlant(const std::string& name, std::string figure, UPGRADE_ENTITY entity,
                            engine::Template shot) {
@@ -76,7 +69,8 @@ engine::Template MakePlant(const std::string& name, std::string figure, UPGRADE_
             auto& drawing = root.AddComponent<FigureRenderer>();
             drawing.figureName = figure;
             auto& voice = root.AddComponent<engine::AudioSource>();
-            if constexpr (std::is_same_v<Kind, Peas>) voice.clip = Sound("shot_thwip", 0.1f);
+            if constexpr (std::is_same_v<Kind, Peas>)
+              voice.clip = engine::ClipLibrary::Sound("shot_thwip", 0.1f);
             auto& plant = root.AddComponent<Kind>();
             plant.anim = &anim;
             plant.upgradeEntity = entity;
@@ -139,13 +133,16 @@ engine::Object& MakeCursor(engine::World& world) {
 engine::Template ShotTemplate(PLANT_TYPE kind, const Figures& f) {
   switch (kind) {
     case PLANT_TYPE::SUNFLOWER_AG:
-      return MakeShot<SunflowerAmmo>("SunflowerAmmo", f.sunflowerShot, 3, Sound("shot_pop", 0.09f));
+      return MakeShot<SunflowerAmmo>("SunflowerAmmo", f.sunflowerShot, 3,
+                                     engine::ClipLibrary::Sound("shot_pop", 0.09f));
     case PLANT_TYPE::PEAS:
       return MakeShot<PeasAmmo>("PeasAmmo", f.peasShot, 4);
     case PLANT_TYPE::CUCUMBER:
-      return MakeShot<CucumberAmmo>("CucumberAmmo", f.cucumberShot, 1, Sound("shot_splat", 0.2f));
+      return MakeShot<CucumberAmmo>("CucumberAmmo", f.cucumberShot, 1,
+                                    engine::ClipLibrary::Sound("shot_splat", 0.2f));
     case PLANT_TYPE::CORN:
-      return MakeShot<CornAmmo>("CornAmmo", f.cornShot, 5, Sound("shot_crunch", 0.16f));
+      return MakeShot<CornAmmo>("CornAmmo", f.cornShot, 5,
+                                engine::ClipLibrary::Sound("shot_crunch", 0.16f));
     default:
       return {};
   }
@@ -179,7 +176,7 @@ engine::Template BoomTemplate(int id) {
             renderer.material.name = "boom";
             renderer.material.texture = id == 3 ? "boom_small" : "boom";
             auto& bang = root.AddComponent<engine::AudioSource>();
-            bang.clip = Sound("blast", 0.85f);
+            bang.clip = engine::ClipLibrary::Sound("blast", 0.85f);
             bang.playOnActivate = true;
             root.AddComponent<Boom>();
           }};

@@ -145,6 +145,11 @@ std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view name) const 
   return it == entries_.end() ? nullptr : it->second.clip;
 }
 
+std::shared_ptr<const AudioClip> ClipLibrary::Sound(std::string_view name, float seconds) {
+  if (auto clip = shared().Find(name)) return clip;
+  return std::make_shared<AudioClip>(AudioClip{std::string(name), seconds});
+}
+
 std::vector<std::string> ClipLibrary::names() const {
   std::vector<std::string> out;
   for (const auto& [name, entry] : entries_) out.push_back(name);

@@ -38,6 +38,9 @@ class ClipLibrary {
 
   // The clip of that name, or nullptr.
   std::shared_ptr<const AudioClip> Find(std::string_view name) const;
+  // The game's sound of that name from the shared library; where the sounds are not loaded
+  // (headless runs) a clip of that name and `seconds`, its usual length.
+  static std::shared_ptr<const AudioClip> Sound(std::string_view name, float seconds);
   std::vector<std::string> names() const;
   bool isMusic(std::string_view name) const;
   // Mono samples at Synth::kSampleRate, synthesised on the first call; nullptr for an unknown
