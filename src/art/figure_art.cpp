@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/storage/data_file_cache.h"
 #include "engine/storage/paths.h"
 
 namespace {
@@ -142,27 +143,15 @@ std::optional<FigureArt> ParseFigureArt(const std::string& text, const std::stri
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const FigureArt>>& cache() {
-  static std::map<std::string, std::shared_ptr<const FigureArt>> looks;
+engine::DataFileCache<FigureArt>& cache() {
+  static engine::DataFileCache<FigureArt> looks(ParseFigureArt);
   return looks;
 }
 
 }  // namespace
 
 std::shared_ptr<const FigureArt> FigureArtLibrary::Get(const std::string& name) {
-  auto& looks = cache();
-  if (auto it = looks.find(name); it != looks.end()) return it->second;
-  std::shared_ptr<const FigureArt> result;
-  const std::string rel = "figures/" + name + ".json";
-  if (auto text = engine::ReadTextResource(rel)) {
-    std::string error;
-    if (auto art = ParseFigureArt(*text, (engine::DataRoot() / rel).string(), error))
-      result = std::make_shared<const FigureArt>(std::move(*art));
-    else
-      engine::Log(error);
-  }
-  looks[name] = result;
-  return result;
+  return cache().Get("figures/" + name + ".json");
 }
 
 std::vector<std::string> FigureArtLibrary::Names(const std::filesystem::path& dataRoot) {
@@ -175,5 +164,5 @@ std::vector<std::string> FigureArtLibrary::Names(const std::filesystem::path& da
 }
 
 void FigureArtLibrary::Clear() {
-  cache().clear();
+  cache().Clear();
 }

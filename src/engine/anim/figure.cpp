@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/storage/data_file_cache.h"
 #include "engine/storage/paths.h"
 
 namespace engine {
@@ -176,27 +177,15 @@ std::optional<Figure> ParseFigure(const std::string& text, const std::string& fi
 
 namespace {
 
-std::map<std::string, std::shared_ptr<const Figure>>& cache() {
-  static std::map<std::string, std::shared_ptr<const Figure>> figures;
+DataFileCache<Figure>& cache() {
+  static DataFileCache<Figure> figures(ParseFigure);
   return figures;
 }
 
 }  // namespace
 
 std::shared_ptr<const Figure> FigureLibrary::Get(const std::string& name) {
-  auto& figures = cache();
-  if (auto it = figures.find(name); it != figures.end()) return it->second;
-  std::shared_ptr<const Figure> result;
-  const std::string rel = "figures/" + name + ".json";
-  if (auto text = ReadTextResource(rel)) {
-    std::string error;
-    if (auto figure = ParseFigure(*text, (DataRoot() / rel).string(), error))
-      result = std::make_shared<const Figure>(std::move(*figure));
-    else
-      Log(error);
-  }
-  figures[name] = result;
-  return result;
+  return cache().Get("figures/" + name + ".json");
 }
 
 void FigureLibrary::CheckAll(const std::filesystem::path& dataRoot,
@@ -228,7 +217,7 @@ void FigureLibrary::CheckAll(const std::filesystem::path& dataRoot,
 }
 
 void FigureLibrary::Clear() {
-  cache().clear();
+  cache().Clear();
 }
 
 }  // namespace engine
