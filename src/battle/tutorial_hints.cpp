@@ -81,6 +81,9 @@ std::optional<int> TutorialHints::PowerupHintFor(int levelId, int spawned) {
 }
 
 int TutorialHints::TempUpgradeFighter(int levelId) {
+  // The table's -1 marks a fighter without the offer; it is no level id (the id the intro
+  // leaves behind is -1).
+  if (levelId < 0) return -1;
   for (size_t i = 0; i < CONST::TEMP_UPGRADE_LEVEL.size(); ++i)
     if (CONST::TEMP_UPGRADE_LEVEL[i] == levelId) return static_cast<int>(i);
   return -1;
