@@ -20,7 +20,7 @@ using ui_look::Place;
 namespace {
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr engine::Vec2 kPanelSize{1240, 660};
+constexpr engine::Vec2 kPanelSize{1240, 560};
 constexpr Color kPanelColor{0.99f, 0.9f, 0.62f, 1};
 constexpr Color kCaptionColor{0.92f, 0.5f, 0.14f, 1};
 constexpr Color kCloseColor{0.36f, 0.74f, 0.22f, 1};
@@ -37,7 +37,7 @@ HintPopup& HintPopup::Build(Object& canvas) {
   auto& popup = root.AddComponent<HintPopup>();
 
   engine::Image& panel = ui_look::Panel(
-      root, "HintPanel", Place::At(kCentre, kCentre, {0, 20}, kPanelSize), kPanelColor, 60, true);
+      root, "HintPanel", Place::At(kCentre, kCentre, {0, -60}, kPanelSize), kPanelColor, 60, true);
   panel.topColor = ui_look::Lighter(kPanelColor, 0.5f);
   popup.popupScale.emplace_back(&panel.object());
 
@@ -50,7 +50,7 @@ HintPopup& HintPopup::Build(Object& canvas) {
                  LocalizedUIText::TextFor(TEXT_ID::HINT).value_or(""), 72);
 
   engine::Text& words =
-      ui_look::Label(panel.object(), "HintText", Place::Span({0, 0.3f}, {1, 0.86f}, 70), "", 64);
+      ui_look::Label(panel.object(), "HintText", Place::Span({0, 0.3f}, {1, 0.86f}, 50), "", 60);
   words.wrap = true;
   words.color = kTextColor;
   words.outline = 0;

@@ -19,7 +19,7 @@ using ui_look::Place;
 namespace {
 
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
-constexpr engine::Vec2 kPanelSize{1240, 720};
+constexpr engine::Vec2 kPanelSize{1240, 600};
 constexpr Color kPanelColor{0.86f, 0.94f, 0.98f, 1};
 constexpr Color kCaptionColor{0.3f, 0.55f, 0.85f, 1};
 constexpr Color kTakeColor{0.36f, 0.74f, 0.22f, 1};
@@ -51,7 +51,7 @@ TempUpgradePopup& TempUpgradePopup::Build(Object& canvas) {
   auto& popup = root.AddComponent<TempUpgradePopup>();
 
   engine::Image& panel =
-      ui_look::Panel(root, "TempUpgradePanel", Place::At(kCentre, kCentre, {0, 20}, kPanelSize),
+      ui_look::Panel(root, "TempUpgradePanel", Place::At(kCentre, kCentre, {0, -70}, kPanelSize),
                      kPanelColor, 60, true);
   panel.topColor = ui_look::Lighter(kPanelColor, 0.5f);
   popup.popupScale.emplace_back(&panel.object());
@@ -71,7 +71,7 @@ TempUpgradePopup& TempUpgradePopup::Build(Object& canvas) {
   popup.fighterName = &name;
 
   engine::Text& words =
-      ui_look::Label(panel.object(), "TempUpgradeText", Place::Span({0, 0.3f}, {1, 0.72f}, 70),
+      ui_look::Label(panel.object(), "TempUpgradeText", Place::Span({0, 0.3f}, {1, 0.72f}, 40),
                      Interface(TEXT_ID::TEMP_DESCRIPTION_SHOW), 56);
   words.wrap = true;
   words.color = kTextColor;
