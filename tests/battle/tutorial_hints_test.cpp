@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/bot.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
@@ -27,6 +28,8 @@
 #include "engine/storage/paths.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "forces/base_plant.h"
+#include "forces/plant_control.h"
 #include "screens/button_only_left.h"
 #include "screens/game_menu.h"
 #include "screens/hint_popup.h"
@@ -319,6 +322,50 @@ TEST_F(Hints, TheIntroShowsTheReloadHintOnce) {
   CloseHint();
   GameLogic::IntroTutorial();
   EXPECT_FALSE(HintShown());
+}
+
+TEST_F(Hints, AFireRequestDuringAReloadShowsTheIntrosReloadHint) {
+  Start(-31, "battle_intro.txt");
+  CloseHint();
+  BasePlant* sunflower = PlantControl::_this->activePlant();
+  ASSERT_NE(nullptr, sunflower);
+  sunflower->StartReload();
+  // The player taps the field to fire while the sunflower reloads.
+  const engine::Vec2 field = sunflower->transform().position().xy() + engine::Vec2(4, 0);
+  host.PressWorld(field);
+  host.RunFrames(2);
+  host.ReleaseWorld(field);
+  host.RunFrames(1);
+  ASSERT_TRUE(HintShown());
+  EXPECT_EQ(TutorialHints::kIntroReloadHint, hint().index);
+}
+
+TEST_F(Hints, AFiredCornStopsTheTomatoHints) {
+  Start(2, "hints_corn.txt");
+  CloseHint();
+  PlantControl& line = *PlantControl::_this;
+  BasePlant* corn = line.plant(0);
+  ASSERT_NE(nullptr, corn);
+  const float r = CONST::CELL_RADIUS;
+  if (line._activePlant != 0) {
+    // The player selects the corn first.
+    host.Press(
+        Bot::ToScreen(corn->transform().position().xy() + engine::Vec2(-0.5f * r, 0.25f * r)));
+    host.RunFrames(1);
+    host.Release();
+    host.RunFrames(10);
+  }
+  ASSERT_EQ(0, line._activePlant);
+  // Aim to the right of it and let go.
+  host.Press(Bot::ToScreen(corn->transform().position().xy() + engine::Vec2(5 * r, 0)));
+  host.RunFrames(20);
+  host.Release();
+  ASSERT_TRUE(host.RunUntil([&] { return battle()._cornShot; }, 3));
+  EXPECT_EQ(-1, battle()._tomatoSecondHint);
+  PlayUntil(30);
+  EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  EXPECT_FALSE(HintShown());
+  EXPECT_EQ(1, HintLines());
 }
 
 TEST_F(Hints, TheReloadHintIsTheIntrosOnly) {
