@@ -22,6 +22,7 @@
 #include "content/hint_texts.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
+#include "engine/audio/audio_source.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
@@ -225,9 +226,13 @@ TEST_F(Hints, PlayStartShowsTheLevelsHintAndItsButtonResumes) {
   }
 }
 
-TEST_F(Hints, TheBackKeyClosesTheHintToo) {
+TEST_F(Hints, TheHintChimesAsItOpensAndTheBackKeyClosesItToo) {
   Start(0);
   ASSERT_TRUE(HintShown());
+  const auto* chime = hint().object().GetComponent<engine::AudioSource>();
+  ASSERT_NE(nullptr, chime);
+  EXPECT_TRUE(chime->isPlaying());
+  EXPECT_EQ("hint_open", chime->clip->name);
   host.TapKey(engine::Key::Back);
   host.RunFrames(1);
   EXPECT_FALSE(HintShown());
