@@ -52,9 +52,10 @@ bool IsPowerupHintLevel(int levelId) {
          levelId == CONST::ANNIHILATION_LEVEL_NUMBER;
 }
 
-// The continue offer is up (the battle still plays under it): no hint may cover it.
-bool ContinueOfferOpen(const GameLogic& battle) {
-  return battle._showAdditionalLife;
+// A hint stops a battle that plays. None comes over the continue offer (the battle still
+// plays under it) or after the end, when walkers may still come into view.
+bool HintMayShow(const GameLogic& battle) {
+  return battle._phase == GAME_PHASE::PLAY && !battle._showAdditionalLife;
 }
 
 }  // namespace
@@ -96,7 +97,7 @@ bool TutorialHints::ViewEnemy(std::string_view className) {
   if (IsPowerupHintLevel(id)) return false;
   ++b->wasShowFirstEnemyNumber;
   const auto sighting = SightingFor(id, className, b->wasShowFirstEnemyNumber);
-  if (!sighting || ContinueOfferOpen(*b)) return false;
+  if (!sighting || !HintMayShow(*b)) return false;
   GameLogic::SetHint(sighting->hint);
   if (sighting->marksShown) b->wasShowFirstEnemy = true;
   return false;
@@ -127,13 +128,16 @@ bool TutorialHints::KamikazeHint(bool destroy) {
     b->wasShowFirstEnemy = true;
     return false;
   }
+  if (!HintMayShow(*b)) return false;
   GameLogic::SetHint(kKamikazeHint);
   return true;
 }
 
 void TutorialHints::IntroTutorial() {
   GameLogic* b = Battle();
-  if (!b || b->_tomatoSecondHint <= 0 || GameLogic::levelLocationNumber() != -31) return;
+  if (!b || b->_tomatoSecondHint <= 0 || GameLogic::levelLocationNumber() != -31 ||
+      !HintMayShow(*b))
+    return;
   GameLogic::SetHint(kIntroReloadHint);
   b->_tomatoSecondHint = -1;
 }
@@ -149,7 +153,7 @@ void TutorialHints::ShotTomato(bool tomato) {
 }
 
 void TutorialHints::PlayTick(GameLogic& battle) {
-  if (ContinueOfferOpen(battle)) return;
+  if (!HintMayShow(battle)) return;
   const int id = GameLogic::levelLocationNumber();
 
   if (id == CONST::TUTORIAL_RELEASE_LEVEL_NUMBER &&

@@ -481,7 +481,7 @@ TEST_F(Hints, TurningTheOfferDownGivesTheFighterItsOwnLevelAndNoSecondOffer) {
   EXPECT_FALSE(OfferShown());
 }
 
-TEST_F(Hints, NoHintCoversTheContinueOffer) {
+TEST_F(Hints, NoHintCoversTheContinueOfferOrTheEnd) {
   // The continue offer is up and play goes on under it: neither a timed hint nor a sighting
   // may hide it.
   Start(2);
@@ -491,6 +491,12 @@ TEST_F(Hints, NoHintCoversTheContinueOffer) {
   EXPECT_FALSE(HintShown());
   Start(3);
   battle()._showAdditionalLife = true;
+  GameLogic::ViewEnemy("Carrot");
+  EXPECT_FALSE(HintShown());
+  // Nor after the end, while walkers may still come into view.
+  battle()._showAdditionalLife = false;
+  GameLogic::GameOver(true);
+  ASSERT_EQ(GAME_PHASE::END_LEVEL, GameLogic::phase());
   GameLogic::ViewEnemy("Carrot");
   EXPECT_FALSE(HintShown());
 }
