@@ -180,7 +180,9 @@ void TutorialHints::PlayTick(GameLogic& battle) {
     Upgrade::tempUpgrade = entity;
     engine::Log("temporary upgrade of " + std::to_string(fighter) + " from level " +
                 std::to_string(value));
-    if (GameMenu* screen = battle.gameMenu.get()) screen->ShowTempUpgrade(fighter, value);
+    // The offer pauses the battle; only a screen the player sees can give it back.
+    if (GameMenu* screen = battle.gameMenu.get(); screen && screen->object().activeInHierarchy())
+      screen->ShowTempUpgrade(fighter, value);
     GameLogic::AfterUpgrade();
   }
 }
