@@ -1,9 +1,12 @@
 #include "screens/temp_upgrade_popup.h"
 
+#include <cctype>
+#include <string>
 #include <utility>
 
 #include "content/hint_texts.h"
 #include "content/localized_ui_text.h"
+#include "economy/upgrade_entity.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
@@ -26,6 +29,14 @@ constexpr Color kTakeColor{0.36f, 0.74f, 0.22f, 1};
 constexpr Color kDeclineColor{0.62f, 0.6f, 0.56f, 1};
 constexpr Color kTextColor{0.12f, 0.2f, 0.3f, 1};
 constexpr float kChimeSeconds = 0.55f;
+
+// The picture of fighter `index` (an UPGRADE_ENTITY); empty for none.
+std::string PortraitOf(int index) {
+  if (index < 0 || index > static_cast<int>(UPGRADE_ENTITY::PEPPER)) return "";
+  std::string picture = "portrait_" + std::string(EnumName(static_cast<UPGRADE_ENTITY>(index)));
+  for (char& c : picture) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return picture;
+}
 
 std::string Interface(TEXT_ID id) {
   return LocalizedUIText::TextFor(id).value_or("");
@@ -63,6 +74,12 @@ TempUpgradePopup& TempUpgradePopup::Build(Object& canvas) {
   ribbon.raycastTarget = false;
   ui_look::Label(ribbon.object(), "Caption", Place::Fill(), Interface(TEXT_ID::TEMP_CAPTION), 72);
 
+  engine::Image& portrait =
+      ui_look::Panel(panel.object(), "TempUpgradePortrait",
+                     Place::At({0, 1}, kCentre, {160, -230}, {240, 240}), Color::white(), 0);
+  portrait.raycastTarget = false;
+  popup.portrait = &portrait;
+
   engine::Text& name =
       ui_look::Label(panel.object(), "TempUpgradeFighter",
                      Place::At({0.5f, 1}, kCentre, {0, -150}, {1100, 100}), "", 76);
@@ -71,7 +88,7 @@ TempUpgradePopup& TempUpgradePopup::Build(Object& canvas) {
   popup.fighterName = &name;
 
   engine::Text& words =
-      ui_look::Label(panel.object(), "TempUpgradeText", Place::Span({0, 0.3f}, {1, 0.72f}, 40),
+      ui_look::Label(panel.object(), "TempUpgradeText", Place::Span({0.2f, 0.3f}, {1, 0.72f}, 40),
                      Interface(TEXT_ID::TEMP_DESCRIPTION_SHOW), 56);
   words.wrap = true;
   words.color = kTextColor;
@@ -95,6 +112,10 @@ void TempUpgradePopup::Show(int index, int level, std::function<void(bool)> answ
   value = level;
   answered_ = std::move(answered);
   if (engine::Text* t = fighterName.get()) t->text = HintTexts::Fighter(index);
+  if (engine::Image* picture = portrait.get()) {
+    picture->sprite = PortraitOf(index);
+    picture->object().SetActive(!picture->sprite.empty());
+  }
   Open();
   if (auto* chime = object().GetComponent<engine::AudioSource>()) chime->Play();
 }

@@ -13,6 +13,7 @@
 #include "screens/base_menu.h"
 
 namespace engine {
+class Image;
 class Object;
 class Text;
 }  // namespace engine
@@ -25,6 +26,8 @@ class TempUpgradePopup : public BaseMenu {
   int fighter = -1;
   int value = -1;
   engine::Ref<engine::Text> fighterName;
+  // The fighter's picture ("portrait_sunflower" ...).
+  engine::Ref<engine::Image> portrait;
   engine::Ref<ButtonOnlyLeft> takeButton;
   engine::Ref<ButtonOnlyLeft> declineButton;
 

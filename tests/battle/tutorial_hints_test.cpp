@@ -15,6 +15,7 @@
 
 #include "app/bot.h"
 #include "app/scenes.h"
+#include "art/picture_catalogue.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/const.h"
@@ -27,6 +28,7 @@
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/storage/paths.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "forces/base_plant.h"
@@ -440,6 +442,10 @@ TEST_P(TempUpgrade, ComesAfterFifteenSecondsOfPlayOnItsLevels) {
   EXPECT_EQ(static_cast<int>(c.fighter), offer().fighter);
   EXPECT_EQ(c.stored, offer().value);
   EXPECT_EQ(HintTexts::Fighter(static_cast<int>(c.fighter)), offer().fighterName->text);
+  // The fighter's portrait is one of the game's pictures.
+  ASSERT_TRUE(offer().portrait->object().activeInHierarchy());
+  EXPECT_NE(nullptr, PictureCatalogue::Find(offer().portrait->sprite)) << offer().portrait->sprite;
+  EXPECT_EQ(0u, offer().portrait->sprite.find("portrait_"));
   EXPECT_EQ(c.fighter, Upgrade::tempUpgrade);
   EXPECT_EQ(2, Upgrade::GetValue(c.fighter, c.levelId));
 }
