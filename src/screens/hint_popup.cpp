@@ -1,5 +1,6 @@
 #include "screens/hint_popup.h"
 
+#include <string>
 #include <utility>
 
 #include "content/hint_texts.h"
@@ -10,6 +11,8 @@
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "screens/button_only_left.h"
 #include "screens/ui_look.h"
 
@@ -26,8 +29,28 @@ constexpr Color kCaptionColor{0.92f, 0.5f, 0.14f, 1};
 constexpr Color kCloseColor{0.36f, 0.74f, 0.22f, 1};
 constexpr Color kTextColor{0.3f, 0.18f, 0.1f, 1};
 constexpr float kChimeSeconds = 0.55f;
+// Where the text begins across the panel: beside the picture, or at the left without one.
+constexpr float kTextBesidePicture = 0.2f;
 
 }  // namespace
+
+std::string HintPopup::PictureFor(int index) {
+  switch (index) {
+    case 0:
+    case 14:
+      return "portrait_sunflower";
+    case 1:
+      return "portrait_tomato";
+    case 10:
+      return "quake_stone";
+    case 11:
+      return "portrait_pumpkin";
+    case 15:
+      return "buble_4";  // the reload bubble over a fighter
+    default:
+      return "";
+  }
+}
 
 HintPopup& HintPopup::Build(Object& canvas) {
   // The dim backdrop takes every press, so nothing reaches the field under the hint.
@@ -49,8 +72,14 @@ HintPopup& HintPopup::Build(Object& canvas) {
   ui_look::Label(ribbon.object(), "Caption", Place::Fill(),
                  LocalizedUIText::TextFor(TEXT_ID::HINT).value_or(""), 72);
 
+  engine::Image& picture =
+      ui_look::Panel(panel.object(), "HintPicture",
+                     Place::At({0, 0.5f}, kCentre, {160, 50}, {230, 230}), Color::white(), 0);
+  picture.raycastTarget = false;
+  popup.picture = &picture;
+
   engine::Text& words =
-      ui_look::Label(panel.object(), "HintText", Place::Span({0, 0.3f}, {1, 0.86f}, 50), "", 60);
+      ui_look::Label(panel.object(), "HintText", Place::Span({0, 0.3f}, {1, 0.86f}, 40), "", 54);
   words.wrap = true;
   words.color = kTextColor;
   words.outline = 0;
@@ -76,7 +105,16 @@ HintPopup& HintPopup::Build(Object& canvas) {
 void HintPopup::Show(int hint, std::function<void()> closed) {
   index = hint;
   closed_ = std::move(closed);
-  if (engine::Text* t = text.get()) t->text = HintTexts::Hint(hint);
+  const std::string drawn = PictureFor(hint);
+  if (engine::Image* p = picture.get()) {
+    p->sprite = drawn;
+    p->object().SetActive(!drawn.empty());
+  }
+  if (engine::Text* t = text.get()) {
+    t->text = HintTexts::Hint(hint);
+    t->object().GetComponent<engine::RectTransform>()->anchorMin.x =
+        drawn.empty() ? 0 : kTextBesidePicture;
+  }
   Open();
   if (auto* chime = object().GetComponent<engine::AudioSource>()) chime->Play();
 }

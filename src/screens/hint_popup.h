@@ -7,11 +7,13 @@
 #pragma once
 
 #include <functional>
+#include <string>
 
 #include "engine/core/handle.h"
 #include "screens/base_menu.h"
 
 namespace engine {
+class Image;
 class Object;
 class Text;
 }  // namespace engine
@@ -23,6 +25,8 @@ class HintPopup : public BaseMenu {
   // The hint shown (0 to 15); -1 before the first.
   int index = -1;
   engine::Ref<engine::Text> text;
+  // A picture of what the hint is about, where the game has one.
+  engine::Ref<engine::Image> picture;
   engine::Ref<ButtonOnlyLeft> closeButton;
 
   HintPopup() { popup = true; }
@@ -32,6 +36,8 @@ class HintPopup : public BaseMenu {
   // Opens the popup at hint `index`; `closed` runs when the player closes it. An index outside
   // the hints shows an empty text.
   void Show(int index, std::function<void()> closed);
+  // The picture shown with hint `index`; empty for none.
+  static std::string PictureFor(int index);
   // The button and the back key.
   void Close();
   void Tick() override;

@@ -103,6 +103,17 @@ TEST(TutorialSchedule, TemporaryUpgradeLevelsAndFighters) {
   EXPECT_EQ(15, CONST::TEMP_UPGRADE_TIME);
 }
 
+TEST(TutorialSchedule, EveryHintPictureIsOneOfTheGamesPictures) {
+  int drawn = 0;
+  for (int i = -1; i <= HintTexts::kHintCount; ++i) {
+    const std::string picture = HintPopup::PictureFor(i);
+    if (picture.empty()) continue;
+    ++drawn;
+    EXPECT_NE(nullptr, PictureCatalogue::Find(picture)) << i << " " << picture;
+  }
+  EXPECT_EQ(6, drawn);
+}
+
 // --- The shipped battle scene on fixture levels.
 
 // The game's data with the test levels in place of its own, under `folder`.
@@ -218,6 +229,12 @@ TEST_F(Hints, PlayStartShowsTheLevelsHintAndItsButtonResumes) {
     EXPECT_EQ(c.hint, hint().index);
     EXPECT_EQ(HintTexts::Hint(c.hint), hint().text->text);
     EXPECT_NE(LocalizedText::kPlaceholder, hint().text->text);
+    // A picture where the game has one for the hint, one of its own pictures.
+    const std::string picture = HintPopup::PictureFor(c.hint);
+    EXPECT_EQ(!picture.empty(), hint().picture->object().activeInHierarchy());
+    if (!picture.empty()) {
+      EXPECT_NE(nullptr, PictureCatalogue::Find(picture)) << picture;
+    }
     // The battle stands still under the hint.
     const float played = battle()._roundTime;
     host.RunFrames(120);
