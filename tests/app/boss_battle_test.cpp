@@ -17,6 +17,7 @@
 #include "battle/game_logic.h"
 #include "battle/prefabs.h"
 #include "economy/kelto_progress.h"
+#include "economy/progress_reset.h"
 #include "enemies/boss_plant.h"
 #include "enemies/default_boss.h"
 #include "engine/audio/audio_source.h"
@@ -58,7 +59,12 @@ struct BossLevel {
 
 class BossBattle : public testing::Test {
  protected:
-  void TearDown() override { GameLogic::hooks = {}; }
+  // The achievements and the wallet start from a first run's state, and are left so.
+  void SetUp() override { ResetAllProgress(); }
+  void TearDown() override {
+    GameLogic::hooks = {};
+    ResetAllProgress();
+  }
 
   void Load(const BossLevel& level) {
     engine::SetDataRoot(MF_TEST_DATA_DIR);
