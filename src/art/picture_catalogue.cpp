@@ -57,8 +57,8 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"freeze_ice", "freeze_ice.svg", {0.9f, 1.0f}, "effects", 1.5f},
       {"slow_mark", "slow_mark.svg", {0.7f, 0.3f}, "effects", 1.5f},
       {"poison_bubbles", "poison_bubbles.svg", {0.6f, 0.6f}, "effects", 1.5f},
-      {"cage_sparks", "cage_sparks.svg", {0.9f, 0.9f}, "effects", 1.5f},
-      {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "effects", 1.5f},
+      {"cage_sparks", "cage_sparks.svg", {0.9f, 0.9f}, "", 1.5f},
+      {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "", 1.5f},
   };
   return pictures;
 }
