@@ -5,6 +5,7 @@
 // prisoner freed at the break.
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 #include "battle/const.h"
@@ -179,6 +180,20 @@ TEST_F(Boss, SpeaksOnlyWhenTheSpawnerPassesAHealthGatedEntry) {
   host.RunFrames(5 * 60);
   EXPECT_EQ(4, Enemies::_this->_currentAppearanceEnemy);
   EXPECT_GE(1, Count<BubleText>());
+}
+
+// The fourth bubble speaks English, which this edition never shows.
+TEST_F(Boss, AComplaintIsOneOfTheFirstThreeBubbles) {
+  Start("boss_default.txt", 29);
+  std::set<std::string> seen;
+  for (int i = 0; i < 40; ++i) bossAs<DefaultBoss>().HaveProblem();
+  for (BubleText* bubble : world().FindAll<BubleText>()) seen.insert(bubble->object().name());
+  EXPECT_EQ(40, Count<BubleText>());
+  EXPECT_EQ((std::set<std::string>{"BubleText0", "BubleText1", "BubleText2"}), seen);
+  // It stands above the boss for 2.5 s.
+  const BubleText& one = *world().FindFirst<BubleText>();
+  EXPECT_FLOAT_EQ(2.5f, one._maxTime);
+  EXPECT_NEAR(boss().transform().position().y + 1, one.transform().position().y, 1e-4f);
 }
 
 TEST_F(Boss, ACageNeverSpeaks) {

@@ -100,7 +100,7 @@ def boss_default():
 # ---------------------------------------------------------------- the frog in the cage
 def frog():
     C = '#5fb04a'
-    f = Figure('frog', (0.7, 0.6), C, (-60, -90, 120, 100))
+    f = Figure('frog', (1.1, 1.1), C, (-60, -90, 120, 100))
     def leg_back(doc, look):
         g = Group()
         blob(g, [(4, -8), (20, -30), (36, -20), (34, -4), (14, 0)], doc.grad(dark(C, 0.1)), dark(C), 3.5)
