@@ -13,6 +13,7 @@
 #include "battle/game_logic.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
+#include "economy/progress_reset.h"
 #include "enemies/boss_plant.h"
 #include "enemies/cage_shards.h"
 #include "enemies/default_boss.h"
@@ -32,6 +33,12 @@ namespace {
 
 class Boss : public EnemyBattle {
  protected:
+  // A won boss level reaches its achievement: every test starts and ends at a first run's.
+  void SetUp() override { ResetAllProgress(); }
+  void TearDown() override {
+    EnemyBattle::TearDown();
+    ResetAllProgress();
+  }
   // The level in play, its boss past its first frame.
   void Start(const std::string& file, int levelId = 0, bool prisoners = false) {
     Load(file, levelId, [prisoners] {
