@@ -33,7 +33,8 @@ TEST(BossLevelsCheck, EveryBossKindAndTheBossFixturesPassTheDataCheck) {
   }
   for (const char* fixture :
        {"boss_cage.txt", "boss_cage_tomato.txt", "boss_cage_froggy.txt", "boss_cage_eggplant.txt",
-        "boss_default.txt", "boss_default_plain.txt"})
+        "boss_cage_pumpkin.txt", "boss_cage_cucumber.txt", "boss_default.txt",
+        "boss_default_plain.txt"})
     levels.push_back(ReadBytes(kLevels / fixture));
 
   ScratchFolder root;

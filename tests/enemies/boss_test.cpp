@@ -7,12 +7,14 @@
 
 #include <set>
 #include <string>
+#include <vector>
 
 #include "battle/const.h"
 #include "battle/enemies.h"
 #include "battle/game_logic.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
+#include "economy/kelto_progress.h"
 #include "economy/progress_reset.h"
 #include "enemies/boss_plant.h"
 #include "enemies/cage_shards.h"
@@ -69,6 +71,13 @@ class Boss : public EnemyBattle {
     return n;
   }
   float Bar() { return 1 - GameLogic::_this->gameMenu->_progressTarget; }
+  // The progress of the boss achievements, TOMATO to DRACULA.
+  static std::vector<float> Progresses() {
+    std::vector<float> out;
+    for (int a = 0; a <= static_cast<int>(ACHIEVEMENT::DRACULA); ++a)
+      out.push_back(Kelto_Progress::GetAchievementProgress(static_cast<ACHIEVEMENT>(a)));
+    return out;
+  }
 };
 
 struct HealthCase {
@@ -298,5 +307,38 @@ TEST_F(Boss, TheFrogInItsCageCheersWhenFreed) {
   EXPECT_TRUE(frog->IsPlaying("victory"));
   EXPECT_EQ(engine::Vec3(-0.01f, 0, 0.3f), frog->transform().localPosition());
 }
+
+// --- What a boss's fall reports.
+
+struct ReachCase {
+  const char* file;
+  int levelId;
+  ACHIEVEMENT achievement;  // NO: none
+};
+class BossAchievement : public Boss, public testing::WithParamInterface<ReachCase> {};
+
+// The boss achievements: a cage of the tomato, pumpkin, cucumber or corn broken, the big zombie
+// beaten where it must die. A retreat or another cage reaches none.
+TEST_P(BossAchievement, BeatingTheBossReachesItsAchievementWhenTheLevelIsWon) {
+  const ReachCase& c = GetParam();
+  Start(c.file, c.levelId);
+  const std::vector<float> before = Progresses();
+  boss().ApplyDamage(boss().healthMax());
+  ASSERT_TRUE(GameLogic::_this->_win);
+  const std::vector<float> after = Progresses();
+  for (int a = 0; a <= static_cast<int>(ACHIEVEMENT::DRACULA); ++a)
+    EXPECT_FLOAT_EQ(a == static_cast<int>(c.achievement) ? 100 : before[a], after[a]) << a;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, BossAchievement,
+    testing::Values(ReachCase{"boss_cage_tomato.txt", 1, ACHIEVEMENT::TOMATO},
+                    ReachCase{"boss_cage_pumpkin.txt", 5, ACHIEVEMENT::PUMPKIN},
+                    ReachCase{"boss_cage_cucumber.txt", 34, ACHIEVEMENT::CUCUMBER},
+                    ReachCase{"boss_cage.txt", 37, ACHIEVEMENT::CORN},
+                    ReachCase{"boss_default.txt", 29, ACHIEVEMENT::CAPTAIN},
+                    ReachCase{"boss_default.txt", 9, ACHIEVEMENT::NO},
+                    ReachCase{"boss_cage_eggplant.txt", 17, ACHIEVEMENT::NO},
+                    ReachCase{"boss_cage_froggy.txt", 64, ACHIEVEMENT::NO}));
 
 }  // namespace
