@@ -160,6 +160,7 @@ void BossPlant::Burst() {
 void BossPlant::Release() {
   _freed = true;
   if (engine::Object* bars = cage.get()) bars->SetActive(false);
+  if (engine::Object* floor = plinth.get()) floor->SetActive(true);
   const Prisoner* p = PrisonerOf(GameLogic::bossType());
   if (engine::Component* prisoner = _plant.get(); prisoner && p) {
     engine::Transform& t = prisoner->transform();

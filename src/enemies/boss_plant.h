@@ -48,6 +48,9 @@ class BossPlant : public DefaultBoss {
   engine::Template breakEffect;
   // The cage's bars, hidden when it breaks.
   engine::Ref<engine::Object> cage;
+  // The cage's floor without its bars, shown when it breaks so that the freed prisoner still
+  // stands on something.
+  engine::Ref<engine::Object> plinth;
   std::shared_ptr<const engine::AudioClip> hitSound;
 
   // --- State.
@@ -70,6 +73,7 @@ class BossPlant : public DefaultBoss {
   static constexpr engine::Vec2 kWhole{0, 0.5f};
   static constexpr engine::Vec2 kCracked{0.5f, 0.5f};
   static constexpr engine::Vec2 kBroken{0, 0};
+  static constexpr engine::Vec2 kFloor{0.5f, 0};
 
  private:
   void SetCageCell(engine::Vec2 offset);

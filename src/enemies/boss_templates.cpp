@@ -75,8 +75,16 @@ engine::Template CageTemplate() {
             picture.material.textureScale = {0.5f, 0.5f};
             picture.material.textureOffset = BossPlant::kWhole;
             picture.size = {kCageWidth, kCageHeight};
+            engine::Object& floor = root.world().CreateObject("Plinth", &root);
+            floor.transform().SetLocalPosition(bars.transform().localPosition());
+            auto& bare = floor.AddComponent<engine::SpriteRenderer>();
+            bare.material = picture.material;
+            bare.material.textureOffset = BossPlant::kFloor;
+            bare.size = picture.size;
+            floor.SetActive(false);
             auto& boss = root.AddComponent<BossPlant>();
             boss.cage = &bars;
+            boss.plinth = &floor;
             boss.cageMat = &picture;
             boss.effect = SparksTemplate();
             boss.breakEffect = ShardsTemplate();

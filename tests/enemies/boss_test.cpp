@@ -280,6 +280,7 @@ TEST_F(Boss, BreakingTheCageFreesTheFighterAndWinsAtOnceWithoutSmashed) {
   EXPECT_TRUE(GameLogic::isEnd());
   EXPECT_TRUE(GameLogic::_this->_win);
   EXPECT_FALSE(cage.cage->activeSelf());
+  EXPECT_TRUE(cage.plinth->activeSelf());
   EXPECT_EQ(PLANT_PHASE::VICTORY, prisoner->phase());
   EXPECT_FLOAT_EQ(-0.8f, prisoner->transform().localScale().x);
   EXPECT_EQ(0, Words(COMICS_TEXT::SMASHED));
