@@ -11,6 +11,7 @@
 #include "app/desktop_main.h"
 #include "app/headless_battle.h"
 #include "app/scenes.h"
+#include "app/scripted_game.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/core/log.h"
 #include "engine/device/random.h"
@@ -62,6 +63,8 @@ int RunMarrowfall(int argc, char** argv) {
   if (cl->checkData) return CheckDataCommand(engine::DataRoot(), std::cout, std::cerr);
   engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
   OpenSaves(*cl);
+  if (!cl->script.empty())
+    return RunScriptedGame({cl->script, cl->headless, cl->level, cl->frames}, std::cout, std::cerr);
   if (!cl->screenshot.empty()) {
     BattleScreenshot shot;
     shot.file = cl->screenshot;
