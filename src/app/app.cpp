@@ -18,6 +18,7 @@
 #include "engine/storage/file_pref_store.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/pref_store.h"
+#include "services/platform_services.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void OpenSaves(const CommandLine& cl) {
 int RunHeadless(const CommandLine& cl) {
   engine::HeadlessHost host;
   RegisterScenes();
+  PlatformServices::Install(host.world());
   host.world().LoadScene(kStartSceneIndex);
   host.RunFrames(cl.frames.value_or(kDefaultHeadlessFrames));
   host.world().Quit();

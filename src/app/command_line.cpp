@@ -105,7 +105,7 @@ Options:
                         with the software renderer; the bot plays with --bot
   --script FILE         drive the game (the window, or --headless) with the timed input of
                         FILE: one line per event, FRAME click X Y | tap NAME | key NAME |
-                        shot FILE.png | state | controls | quit; # starts a comment
+                        type TEXT | shot FILE.png | state | controls | quit; # starts a comment
   --version             print the version
   --help                print this text
 

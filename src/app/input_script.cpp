@@ -95,7 +95,7 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       if (verb == v.name) known = &v;
     if (!known)
       return fail("unknown command '" + parts[1] +
-                  "' (click, tap, key, shot, state, controls, quit)");
+                  "' (click, tap, key, type, shot, state, controls, quit)");
     command.verb = known->verb;
     const int given = static_cast<int>(parts.size()) - 2;
     if (known->arguments >= 0 && given != known->arguments)
@@ -116,15 +116,19 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
         command.key = KeyOf(parts[2]);
         if (command.key == engine::Key::None) return fail("unknown key '" + parts[2] + "'");
         break;
+      case Verb::Type:
       case Verb::Shot: {
-        if (given < 1) return fail("shot needs a file name");
-        // The file is the rest of the line, so that names may hold spaces.
+        if (given < 1)
+          return fail(std::string(known->name) + " needs " +
+                      (command.verb == Verb::Shot ? "a file name" : "a text"));
+        // The rest of the line, so that names and texts may hold spaces.
         const size_t at = raw.find(parts[2], raw.find(parts[1]) + parts[1].size());
-        std::string name = raw.substr(at);
-        name.erase(name.find_last_not_of(" \t\r") + 1);
-        if (name.size() < 5 || Lower(name.substr(name.size() - 4)) != ".png")
-          return fail("shot writes a PNG file: its name ends in .png, not '" + name + "'");
-        command.name = name;
+        std::string rest = raw.substr(at);
+        rest.erase(rest.find_last_not_of(" \t\r") + 1);
+        if (command.verb == Verb::Shot &&
+            (rest.size() < 5 || Lower(rest.substr(rest.size() - 4)) != ".png"))
+          return fail("shot writes a PNG file: its name ends in .png, not '" + rest + "'");
+        command.name = rest;
         break;
       }
       default:

@@ -7,6 +7,7 @@
 //   click X Y     press and release the mouse at X Y (pixels of a 1280x720 window, top-left 0 0)
 //   tap NAME      press and release on the centre of the active control named NAME
 //   key NAME      press and release a key (its engine name: Back, Space, P, Alpha1...; Esc too)
+//   type TEXT     type the rest of the line into the text field that is up (a prompt)
 //   shot FILE     write the screen as a PNG (FILE ends in .png)
 //   state         print the state line
 //   controls      print a line for each active control that can be pressed
@@ -25,7 +26,7 @@
 
 class InputScript {
  public:
-  enum class Verb : int { Click, Tap, Key, Shot, State, Controls, Quit };
+  enum class Verb : int { Click, Tap, Key, Type, Shot, State, Controls, Quit };
 
   struct Command {
     int frame = 0;

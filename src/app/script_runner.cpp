@@ -94,6 +94,9 @@ void ScriptRunner::Carry(const InputScript::Command& command, engine::World& wor
       Input::FeedKey(command.key, true);
       heldKeys_.push_back(command.key);
       break;
+    case InputScript::Verb::Type:
+      Input::FeedText(command.name);
+      break;
     case InputScript::Verb::Shot:
       if (!engine::RenderScreenshot(world, command.name, InputScript::kWidth, InputScript::kHeight))
         err_ << "script: shot " << command.name << " could not be written\n";
