@@ -12,6 +12,7 @@ bool TQAlerts::waiting() {
 }
 
 void TQAlerts::Reset() {
+  ++token_;
   _clickCallback = nullptr;
   clickedButtonAtIndexCallback = nullptr;
   inputCallback = nullptr;
@@ -38,7 +39,13 @@ SHOW_ERROR TQAlerts::Show(const std::string& title, const std::string& text,
         }
     ClickedButtonAtIndex(index, "");
   };
-  engine::Services::Alerts().ShowAlert({title, text, buttons[0], buttons[1]}, &TQAlerts::OnClicked);
+  // The answer of this alert only: one that was up before and is dismissed now by the new one
+  // (or by a reset) carries an old token and is not heard.
+  const int token = ++token_;
+  engine::Services::Alerts().ShowAlert({title, text, buttons[0], buttons[1]},
+                                       [token](std::optional<std::string> clicked) {
+                                         if (token == token_) OnClicked(std::move(clicked));
+                                       });
   return SHOW_ERROR::OK;
 }
 

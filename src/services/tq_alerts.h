@@ -48,4 +48,6 @@ class TQAlerts : public engine::Component {
   static inline std::function<void(std::optional<std::string>)> _clickCallback;
   static inline IndexCallback clickedButtonAtIndexCallback;
   static inline InputCallback inputCallback;
+  // The token of the alert or prompt whose answer is awaited.
+  static inline int token_ = 0;
 };

@@ -194,11 +194,10 @@ void AlertDialog::Deliver(std::optional<std::string> text) {
 }
 
 void AlertDialog::OnRemove() {
-  // Taken away unanswered (its world ends): the answer is a dismissal, unless the world is
-  // going away altogether and nobody is left to hear it.
-  if (answered_) return;
+  // Taken away unanswered, its world is ending: nobody is left to hear the answer.
   answered_ = true;
-  if (!world().quitting()) Deliver(std::nullopt);
+  alertAnswer_ = nullptr;
+  promptAnswer_ = nullptr;
 }
 
 }  // namespace engine
