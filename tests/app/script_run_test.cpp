@@ -44,12 +44,14 @@ class ScriptRunTest : public ::testing::Test {
   }
   void TearDown() override { fs::remove_all(folder); }
 
-  // Writes `script` to a file and runs the headless game on it in the battle of level 0.
-  ScriptRun Run(const std::string& script, const std::string& options = "--level 0") {
+  // Writes `script` to a file and runs the game on it (by default headless, in the battle of
+  // level 0).
+  ScriptRun Run(const std::string& script, const std::string& options = "--headless --level 0",
+                const std::string& environment = "") {
     const fs::path file = folder / "journey.txt";
     std::ofstream(file) << script;
     const fs::path err = folder / "stderr.txt";
-    const std::string command = std::string(MF_MARROWFALL_EXE) + " --headless " + options +
+    const std::string command = environment + std::string(MF_MARROWFALL_EXE) + " " + options +
                                 " --seed 5 --data-dir " + (folder / "saves").string() +
                                 " --script " + file.string() + " 2>" + err.string();
     ScriptRun run;
@@ -130,6 +132,17 @@ TEST_F(ScriptRunTest, WritesAScreenshot) {
   EXPECT_EQ(ReadFile(shot).substr(1, 3), "PNG");
 }
 
+TEST_F(ScriptRunTest, DrivesTheWindowToo) {
+  // The window on SDL's dummy video driver, without a sound device.
+  const ScriptRun run =
+      Run("60 tap PauseButton\n70 controls\n71 quit\n80 state\n", "--level 0 --frames 600",
+          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> controls = LinesStarting(run.out, "control: ");
+  EXPECT_TRUE(HasControl(controls, "ResumeButton")) << run.out;
+  EXPECT_TRUE(LinesStarting(run.out, "state: ").empty());
+}
+
 TEST_F(ScriptRunTest, ErrorsNameTheFileAndLineAndExitWithTwo) {
   struct Case {
     std::string script;
@@ -146,6 +159,7 @@ TEST_F(ScriptRunTest, ErrorsNameTheFileAndLineAndExitWithTwo) {
       {"5 tap\n", "1: tap takes 1 argument, not 0"},
       {"5 key Hyper\n", "1: unknown key 'Hyper'"},
       {"5 shot picture.jpg\n", "1: shot writes a PNG file"},
+      {"5 type\n", "1: type needs a text"},
       {"5 state now\n", "1: state takes 0 arguments, not 1"},
   };
   for (const Case& c : cases) {
