@@ -27,10 +27,10 @@ struct VerbName {
 };
 
 constexpr VerbName kVerbs[] = {
-    {"click", InputScript::Verb::Click, 2}, {"tap", InputScript::Verb::Tap, 1},
-    {"key", InputScript::Verb::Key, 1},     {"shot", InputScript::Verb::Shot, -1},
-    {"state", InputScript::Verb::State, 0}, {"controls", InputScript::Verb::Controls, 0},
-    {"quit", InputScript::Verb::Quit, 0},
+    {"click", InputScript::Verb::Click, 2},       {"tap", InputScript::Verb::Tap, 1},
+    {"key", InputScript::Verb::Key, 1},           {"type", InputScript::Verb::Type, -1},
+    {"shot", InputScript::Verb::Shot, -1},        {"state", InputScript::Verb::State, 0},
+    {"controls", InputScript::Verb::Controls, 0}, {"quit", InputScript::Verb::Quit, 0},
 };
 
 }  // namespace

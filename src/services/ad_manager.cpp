@@ -181,18 +181,21 @@ void ADManager::exitGame() {
 }
 
 void ADManager::androidToast(const std::string& text) {
-  Call("androidToast", {text});
+  if (engine::Services::Host().showsToasts()) {
+    Call("androidToast", {text});
+    return;
+  }
+  // A host without toasts: the player is told through an alert.
+  const SHOW_ERROR shown = TQAlerts::Show("", text, {"", kOkButton}, [](int) {});
+  if (shown != SHOW_ERROR::OK)
+    engine::Log("ADManager: could not tell the player \"" + text +
+                "\": " + std::string(EnumName(shown)));
 }
 
 void ADManager::Tell(const char* chinese, const char* english) {
-  if (engine::Services::Host().showsToasts()) {
-    androidToast(isGuoNei ? chinese : english);
-    return;
-  }
-  const SHOW_ERROR shown = TQAlerts::Show("", chinese, {"", kOkButton}, [](int) {});
-  if (shown != SHOW_ERROR::OK)
-    engine::Log(std::string("ADManager: could not tell the player \"") + chinese +
-                "\": " + std::string(EnumName(shown)));
+  // The region's language on the host's toasts; our own alerts speak the game's Chinese.
+  const bool hostToasts = engine::Services::Host().showsToasts();
+  androidToast(hostToasts && !isGuoNei ? english : chinese);
 }
 
 ADManager::TimeOut ADManager::setTimeOut(Action delayed, float seconds) {
@@ -278,7 +281,8 @@ void ADManager::onVideoShow() {
 }
 
 void ADManager::enterOrraGameCenterSucccess() {
-  if (evgcsuccb) evgcsuccb();
+  // One visit, one reward: a repeated confirmation finds nothing to run.
+  if (Action success = std::exchange(evgcsuccb, nullptr)) success();
 }
 
 void ADManager::onHostExit() {
