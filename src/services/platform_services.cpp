@@ -12,15 +12,8 @@
 #include "services/kiv_adv.h"
 #include "services/tq_alerts.h"
 
-namespace {
-
-bool installedAlerts = false;
-
-}  // namespace
-
 ADManager& PlatformServices::Install(engine::World& world) {
-  if (!installedAlerts) {
-    installedAlerts = true;
+  if (!engine::Services::hasAlerts()) {
     engine::Services::SetAlerts(
         std::make_unique<engine::CanvasAlertService>([](engine::Object& under) {
           engine::Object& events = under.world().CreateObject("AlertEventSystem", &under);

@@ -179,7 +179,8 @@ void AlertDialog::Dismiss() {
 void AlertDialog::Answer(std::optional<std::string> text) {
   if (answered_) return;
   answered_ = true;
-  object().SetActive(false);
+  // Gone at the end of the frame, not now: the press that answered is still being handled,
+  // maybe by an event system under this very dialog.
   world().Destroy(object());
   Deliver(std::move(text));
 }

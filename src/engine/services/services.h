@@ -17,6 +17,9 @@ class Services {
   static RewardedVideoService& Video();
   static HostActivity& Host();
 
+  // Whether a form was installed or made (else the first use makes the desktop form).
+  static bool hasAlerts() { return alerts_ != nullptr; }
+
   static void SetAlerts(std::unique_ptr<AlertService> service);
   static void SetVideo(std::unique_ptr<RewardedVideoService> service);
   static void SetHost(std::unique_ptr<HostActivity> service);
