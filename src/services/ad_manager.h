@@ -54,7 +54,8 @@ class ADManager : public engine::Component {
   bool hasInsert_Seconds = true;
   int startAdtime = 0;
   gnhw Locale_area = gnhw::EN;
-  std::string calssl = "com.orra.host.GameActivity";
+  // The host activity's class name, given by the host's edition (the desktop host needs none).
+  std::string calssl;
 
   bool isGuoNei = false;
   int ggtype = 0;

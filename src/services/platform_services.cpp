@@ -1,6 +1,8 @@
 #include "services/platform_services.h"
 
+#include <cstdlib>
 #include <memory>
+#include <string_view>
 
 #include "battle/single_touch_input_module.h"
 #include "engine/core/object.h"
@@ -12,7 +14,19 @@
 #include "services/kiv_adv.h"
 #include "services/tq_alerts.h"
 
+bool PlatformServices::SimulatedAds() {
+  const char* value = std::getenv(kSimulatedAdsVariable);
+  return value && std::string_view(value) == "1";
+}
+
 ADManager& PlatformServices::Install(engine::World& world) {
+  if (SimulatedAds()) {
+    // Installed before anything asks for them; a test's fakes are kept.
+    if (!engine::Services::hasVideo())
+      engine::Services::SetVideo(std::make_unique<engine::DesktopRewardedVideo>(true));
+    if (!engine::Services::hasHost())
+      engine::Services::SetHost(std::make_unique<engine::DesktopHostActivity>(true));
+  }
   if (!engine::Services::hasAlerts()) {
     engine::Services::SetAlerts(
         std::make_unique<engine::CanvasAlertService>([](engine::Object& under) {

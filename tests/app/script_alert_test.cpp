@@ -2,17 +2,20 @@
 // buttons by name, types and presses Enter, with the alerts drawn in our UI in a headless run.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/input_script.h"
 #include "app/script_runner.h"
+#include "economy/upgrade.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
 #include "services/ad_manager.h"
+#include "services/kiv_adv.h"
 #include "services/platform_services.h"
 #include "services/tq_alerts.h"
 
@@ -22,7 +25,12 @@ class ScriptAlertTest : public ::testing::Test {
  protected:
   void SetUp() override {
     engine::Services::Reset();
+    SetUpKeepingServices();
+  }
+  void SetUpKeepingServices() {
     TQAlerts::Reset();
+    KIV_ADV::Reset();
+    Upgrade::Unload();
     host.UseMouse(true);  // the mouse, as on the desktop and in scripts
     host.world().CreateObject("Main Camera").AddComponent<engine::Camera>();
     PlatformServices::Install(host.world());
@@ -30,6 +38,8 @@ class ScriptAlertTest : public ::testing::Test {
   void TearDown() override {
     host.world().UnloadAll();
     TQAlerts::Reset();
+    KIV_ADV::Reset();
+    Upgrade::Unload();
     engine::Services::Reset();
     engine::Input::Reset();
   }
@@ -93,6 +103,51 @@ TEST_F(ScriptAlertTest, TheDesktopTellsThePlayerThatNoVideoIsAvailable) {
   EXPECT_FALSE(TQAlerts::waiting());
   EXPECT_EQ(paid, 0);
   EXPECT_EQ(failed, 1);
+}
+
+// The labelled stand-in videos of the simulated-ads test setting, watched or closed by a
+// script: a watched one pays once, a closed or skipped one nothing.
+class SimulatedAdsTest : public ScriptAlertTest {
+ protected:
+  void SetUp() override {
+    engine::Services::Reset();
+    engine::Services::SetVideo(std::make_unique<engine::DesktopRewardedVideo>(true));
+    engine::Services::SetHost(std::make_unique<engine::DesktopHostActivity>(true));
+    ScriptAlertTest::SetUpKeepingServices();
+  }
+};
+
+TEST_F(SimulatedAdsTest, TheHostsVideoPaysOnlyWhenWatched) {
+  ADManager* bridge = ADManager::_instance.get();
+  ASSERT_NE(bridge, nullptr);
+  host.RunFrames(1);
+  struct Case {
+    const char* button;
+    int paid;
+    int failed;
+  };
+  for (const Case& c : {Case{"AlertPositive", 1, 0}, Case{"AlertNegative", 0, 1}}) {
+    int paid = 0, failed = 0;
+    bridge->showVideo([&paid] { ++paid; }, [&failed] { ++failed; });
+    RunScript(std::string("1 tap ") + c.button + "\n");
+    // The player is told how it went; the alert is closed by its button.
+    EXPECT_TRUE(TQAlerts::waiting()) << c.button;
+    RunScript("1 tap AlertPositive\n");
+    EXPECT_EQ(paid, c.paid) << c.button;
+    EXPECT_EQ(failed, c.failed) << c.button;
+  }
+}
+
+TEST_F(SimulatedAdsTest, AFreeCoinsVideoPaysOnlyWhenWatched) {
+  EXPECT_TRUE(KIV_ADV::IsReady());
+  const int coins = Upgrade::GetCoins();
+  KIV_ADV::ShowAdv(KIV_ADV::Adv_Type::FreeCoins_shop);
+  RunScript("1 tap AlertPositive\n");
+  EXPECT_EQ(Upgrade::GetCoins(), coins + KIV_ADV::kRewardCoins);
+  KIV_ADV::ShowAdv(KIV_ADV::Adv_Type::FreeCoins_shop);  // even: no video
+  KIV_ADV::ShowAdv(KIV_ADV::Adv_Type::FreeCoins_shop);
+  RunScript("1 tap AlertNegative\n");
+  EXPECT_EQ(Upgrade::GetCoins(), coins + KIV_ADV::kRewardCoins);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,14 @@ class HostActivity {
 // The desktop host: no ads. Banners, interstitials and pages do nothing; a rewarded video is
 // not available, which it answers with "onVideoFailed" at the next poll; it asks for no ads
 // (ad type 0).
+//
+// With `simulated` (a test setting), a rewarded video is a labelled stand-in instead: an alert
+// "模拟广告（测试）" whose buttons close the video early or watch it to the end, answered with
+// "onVideoClose" or "onVideoComplete".
 class DesktopHostActivity : public HostActivity {
  public:
+  explicit DesktopHostActivity(bool simulated = false) : simulated_(simulated) {}
+
   void CallStatic(const std::string& method, const std::vector<std::string>& args) override;
   int CallInt(const std::string&) override { return 0; }
   bool showsToasts() const override { return false; }
@@ -54,7 +61,11 @@ class DesktopHostActivity : public HostActivity {
   void Poll() override;
 
  private:
-  std::vector<std::string> answers_;
+  void SimulateVideo();
+
+  bool simulated_;
+  // Shared with a simulated video's alert, which may outlive this host.
+  std::shared_ptr<std::vector<std::string>> answers_ = std::make_shared<std::vector<std::string>>();
 };
 
 }  // namespace engine

@@ -26,14 +26,18 @@ class RewardedVideoService {
 };
 
 // No rewarded videos on the desktop: the service is not there, never ready, and a show fails.
+// With `simulated` (a test setting) it is there and always ready, and a video is a labelled
+// stand-in: an alert "模拟视频（测试）" whose buttons skip it or watch it to the end.
 class DesktopRewardedVideo : public RewardedVideoService {
  public:
-  bool isSupported() const override { return false; }
-  bool isInitialized() const override { return false; }
-  bool isReady(const std::string&) const override { return false; }
-  void Show(const std::string&, ResultHandler onResult) override {
-    if (onResult) onResult(VideoResult::Failed);
-  }
+  explicit DesktopRewardedVideo(bool simulated = false) : simulated_(simulated) {}
+  bool isSupported() const override { return simulated_; }
+  bool isInitialized() const override { return simulated_; }
+  bool isReady(const std::string&) const override { return simulated_; }
+  void Show(const std::string& placement, ResultHandler onResult) override;
+
+ private:
+  bool simulated_;
 };
 
 }  // namespace engine

@@ -19,6 +19,8 @@ class Services {
 
   // Whether a form was installed or made (else the first use makes the desktop form).
   static bool hasAlerts() { return alerts_ != nullptr; }
+  static bool hasVideo() { return video_ != nullptr; }
+  static bool hasHost() { return host_ != nullptr; }
 
   static void SetAlerts(std::unique_ptr<AlertService> service);
   static void SetVideo(std::unique_ptr<RewardedVideoService> service);
