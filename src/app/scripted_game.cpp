@@ -27,9 +27,10 @@ int RunHeadless(const ScriptedRun& run, ScriptRunner& runner, bool drawsArt) {
   DesktopBattle& shell = DesktopBattle::Start(world, run.level.value_or(0));
   while (!world.quitting()) {
     if (run.frames && runner.framesRun() >= *run.frames) break;
+    // Done before this boundary: the last release has had its frame.
+    if (runner.done() && !run.frames) break;
     engine::Input::BeginFrame();
     if (!runner.BetweenFrames(world)) break;
-    if (runner.done() && !run.frames) break;
     world.Frame(kFrameSeconds);
   }
   const bool failed = shell.failed();
