@@ -55,8 +55,6 @@ class InputScript {
   const std::vector<Command>& commands() const { return commands_; }
   // Whether some command writes a picture (the art must then be drawn for the screen).
   bool takesShots() const;
-  // The frame of the last command (0 for an empty script).
-  int lastFrame() const { return commands_.empty() ? 0 : commands_.back().frame; }
 
  private:
   std::vector<Command> commands_;

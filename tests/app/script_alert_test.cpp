@@ -14,6 +14,7 @@
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/services/services.h"
+#include "screens/menu_query.h"
 #include "services/ad_manager.h"
 #include "services/kiv_adv.h"
 #include "services/platform_services.h"
@@ -148,6 +149,25 @@ TEST_F(SimulatedAdsTest, AFreeCoinsVideoPaysOnlyWhenWatched) {
   KIV_ADV::ShowAdv(KIV_ADV::Adv_Type::FreeCoins_shop);
   RunScript("1 tap AlertNegative\n");
   EXPECT_EQ(Upgrade::GetCoins(), coins + KIV_ADV::kRewardCoins);
+}
+
+}  // namespace
+
+namespace {
+
+// The state line reads the menus' names through the query the menu registry installs, and
+// says "-" without it.
+TEST(ScriptStateLine, NamesTheMenusOnceTheRegistryAnswers) {
+  engine::TestHost host;
+  Upgrade::Unload();
+  const std::string before = ScriptRunner::StateLine(host.world());
+  EXPECT_NE(before.find(" menu=- popup=- "), std::string::npos) << before;
+  EXPECT_NE(before.find(" level=-"), std::string::npos) << before;
+  MenuQuery::Install([] { return std::string("MainMenu"); }, [] { return std::string(); });
+  const std::string after = ScriptRunner::StateLine(host.world());
+  MenuQuery::Reset();
+  Upgrade::Unload();
+  EXPECT_NE(after.find(" menu=MainMenu popup=- "), std::string::npos) << after;
 }
 
 }  // namespace
