@@ -27,6 +27,7 @@
 
 class BaseEnemy;
 class BasePlant;
+class PlantControl;
 
 class Bot {
  public:
@@ -81,6 +82,7 @@ class Bot {
   // The straight speed of a kind's shot (0 for a kind that does not shoot straight).
   static float ShotSpeed(const BasePlant& plant);
   static bool Splashes(const BasePlant& plant);
+  static bool AllSplash(const PlantControl& line);
   // Whether a press at `world` would reach the field (and not a button drawn over it).
   static bool OnField(engine::Vec2 world);
   void Press(engine::Vec2 world);

@@ -165,6 +165,8 @@ class GameLogic : public engine::Component {
   static void InitWaves(const std::vector<float>& waves);
   static void SetCarrotKillCount(bool kill);
   static void SetHint(int index);
+  // A tomato (true) or corn (false) shot was fired.
+  static void ShotTomato(bool tomato);
 
   // --- Points, kills, bonuses and gadgets.
   // Adds a signed amount to the score, which never falls below 0; 0 changes nothing. The
