@@ -7,6 +7,7 @@
 
 class Pepper : public LobFighter {
  public:
+  using BasePlant::MakeShot;
   void Init() override;
   void RotateHead() override;
   const PlantKindTuning* KindTuning() const override;

@@ -7,6 +7,7 @@
 
 class Tomato : public LobFighter {
  public:
+  using BasePlant::MakeShot;
   using BasePlant::NextPhase;
 
   // The figure part that draws the held tomato.

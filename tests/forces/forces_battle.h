@@ -50,7 +50,9 @@ class TargetEnemy : public BaseEnemy {
 inline forces_scene::Figures TestFigures() {
   forces_scene::Figures f;
   f.sunflower = f.peas = f.cucumber = f.corn = f.eggplant = "forces_plant";
+  f.tomato = f.pepper = f.pumpkin = "forces_plant";
   f.sunflowerShot = f.peasShot = f.cucumberShot = f.cornShot = "forces_shot";
+  f.tomatoShot = f.pepperShot = "forces_shot";
   return f;
 }
 
