@@ -14,6 +14,7 @@
 #include "battle/game_logic.h"
 #include "battle/path_class.h"
 #include "battle/single_touch_input_module.h"
+#include "economy/progress_reset.h"
 #include "enemies/base_enemy.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/core/object.h"
@@ -23,6 +24,7 @@
 #include "engine/input/physics_2d_raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/storage/paths.h"
+#include "forces/base_ammo.h"
 #include "forces/base_plant.h"
 #include "forces/forces_scene.h"
 #include "forces/plant_control.h"
@@ -58,7 +60,12 @@ inline forces_scene::Figures TestFigures() {
 
 class ForcesBattle : public testing::Test {
  protected:
-  void TearDown() override { GameLogic::hooks = {}; }
+  // The wallet, the upgrades and the achievements a test changed go back to a first run's.
+  void TearDown() override {
+    GameLogic::hooks = {};
+    ResetAllProgress();
+    BaseAmmo::ammo = -1;
+  }
 
   // Loads the battle of `levelId` on the fixture level `file` and runs its first frame (the
   // level start).
