@@ -162,7 +162,7 @@ engine::Vec2 Bot::Lead(const BasePlant& plant, const BaseEnemy& enemy) const {
   // The shot leaves after the aim starts and one attack period; a held aim fires sooner.
   const float wait =
       (plant.phase() == PLANT_PHASE::AIM_LOOP ? 0 : plant.PhaseLength(PLANT_PHASE::AIM_START)) +
-      plant.PhaseLength(PLANT_PHASE::ATTACK) + 2 * (1.0f / 60.0f);
+      plant.PhaseLength(PLANT_PHASE::ATTACK) + 2 * (1.0f / 60.0f) + bot_aim::ExtraLead(plant);
   const engine::Vec2 mouth = plant.MouthPosition().xy();
   engine::Vec2 at = now;
   for (int i = 0; i < 4; ++i) {

@@ -11,6 +11,12 @@
 #include "forces/pumpkin.h"
 
 namespace bot_aim {
+namespace {
+
+// Waits on the shelf the pumpkin's landing leads the walker by.
+constexpr float kPumpkinLeadWaits = 2;
+
+}  // namespace
 
 bool Lobs(const BasePlant& plant) {
   return dynamic_cast<const LobFighter*>(&plant) != nullptr;
@@ -46,6 +52,10 @@ std::optional<float> FlightSeconds(const BasePlant& plant, engine::Vec2 at) {
     return 2 * length * (at - home.xy()).magnitude() / CONST::CELL_RADIUS;
   }
   return std::nullopt;
+}
+
+float ExtraLead(const BasePlant& plant) {
+  return Jumps(plant) ? kPumpkinLeadWaits * plant.PhaseLength(PLANT_PHASE::ATTACK_LOOP) : 0;
 }
 
 }  // namespace bot_aim

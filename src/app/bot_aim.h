@@ -26,4 +26,8 @@ bool Ready(const BasePlant& plant);
 // the point `at`; none for the other kinds and for a point the kind cannot reach.
 std::optional<float> FlightSeconds(const BasePlant& plant, engine::Vec2 at);
 
+// Seconds further ahead the bot leads an enemy for this kind: the pumpkin waits on its cell
+// for the walker to come to it, so it lands a little ahead of the walker's way.
+float ExtraLead(const BasePlant& plant);
+
 }  // namespace bot_aim
