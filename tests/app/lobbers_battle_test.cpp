@@ -93,7 +93,9 @@ TEST_P(LobberBattle, TheBotKillsTheWalkersWithThisFighterAlone) {
   // is this fighter's.
   EXPECT_GE(GameLogic::killEnemyCount(), 4);
   // The lobbers hold the level alone; the pumpkin, one burst per reload, mostly does.
-  if (kind != "pumpkin") EXPECT_TRUE(GameLogic::_this->_win);
+  if (kind != "pumpkin") {
+    EXPECT_TRUE(GameLogic::_this->_win);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, LobberBattle,

@@ -74,7 +74,9 @@ TEST(ForcesScene, EveryFighterReloadsWithASoundGlowsWithGadgetsAndItsShotSparkle
     auto* ammo = shot.GetComponent<BaseAmmo>();
     ASSERT_NE(nullptr, ammo);
     EXPECT_TRUE(ammo->effect);
-    if (auto* pepper = dynamic_cast<PepperAmmo*>(ammo)) EXPECT_TRUE(pepper->fire);
+    if (auto* pepper = dynamic_cast<PepperAmmo*>(ammo)) {
+      EXPECT_TRUE(pepper->fire);
+    }
   }
   // The super bursts' small blast and the burning walkers' flames.
   ASSERT_NE(nullptr, Prefabs::fertelizerEffectAt(4));
