@@ -19,6 +19,8 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/storage/paths.h"
+#include "forces/plant_control.h"
+#include "forces/pumpkin.h"
 #include "screens/base_menu.h"
 
 namespace {
@@ -95,6 +97,15 @@ TEST_P(LobberBattle, TheBotKillsTheWalkersWithThisFighterAlone) {
   // The lobbers hold the level alone; the pumpkin, one burst per reload, mostly does.
   if (kind != "pumpkin") {
     EXPECT_TRUE(GameLogic::_this->_win);
+  }
+  // A won battle leaves the fighter in its victory, the pumpkin back at its place in the line.
+  if (GameLogic::_this->_win) {
+    BasePlant* fighter = PlantControl::_this->plant(1);
+    ASSERT_NE(nullptr, fighter);
+    EXPECT_EQ(PLANT_PHASE::VICTORY, fighter->phase());
+    if (auto* pumpkin = dynamic_cast<Pumpkin*>(fighter)) {
+      EXPECT_EQ(pumpkin->_startPosition, pumpkin->transform().position());
+    }
   }
 }
 
