@@ -262,7 +262,12 @@ void Pumpkin::PlaySound(PUMPKIN_SOUND sound) {
 }
 
 void Pumpkin::ShowArrow(bool on) {
-  if (engine::Object* a = arrow.get()) a->SetActive(on);
+  engine::Object* a = arrow.get();
+  if (!a) return;
+  a->SetActive(on);
+  // The arrow is drawn at its own size, not at the fighter's scale.
+  const float scale = transform().localScale().x;
+  if (on && scale > 0) a->transform().SetLocalScale(engine::Vec3::one() / scale);
 }
 
 bool Pumpkin::HomeKnown() const {
