@@ -15,6 +15,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/device/random.h"
+#include "forces/bonuses.h"
 #include "forces/fertilizer.h"
 
 // --- The neighbours the spawner asks: the plates, the bosses' own steps, the captain, the
@@ -31,9 +32,9 @@ void CaptainAirHelp() {}
 int FrogCount() {
   return 0;
 }
-// The drops' share of a bonus-only level (collected drops over all drops).
+// The drops' share of a bonus-only level.
 float BonusProgress() {
-  return 0;
+  return Bonuses::Progress();
 }
 
 bool IsSilentLevel(int id) {

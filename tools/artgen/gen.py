@@ -23,4 +23,9 @@ try:
     pictures.write_all(ART)
 except ImportError:
     pass
+try:
+    import drops
+    drops.write_all(ART)
+except ImportError:
+    pass
 print('wrote', len(figs), 'figures')
