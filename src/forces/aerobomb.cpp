@@ -19,8 +19,8 @@ void Aerobomb::Activate(bool notGameOver) {
   EffectBurst::Spawn(kBurstEffect, Scheduler(), {at.x, at.y, at.z - 0.1f});
   if (notGameOver) {
     ComicsText::Appearance(at.xy(), COMICS_TEXT::KABOOM);
-    Boom::MakeDamage(at, CONST::AEROBOMB_DAMAGE_RADIUS * CONST::CELL_RADIUS,
-                     CONST::AEROBOMB_DAMAGE, true);
+    Boom::MakeDamage(at, CONST::AEROBOMB_DAMAGE_RADIUS * CONST::CELL_RADIUS, CONST::AEROBOMB_DAMAGE,
+                     true);
   }
   CameraDebug::Shake(0.5f);
   RemoveParachute();

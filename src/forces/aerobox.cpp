@@ -14,7 +14,8 @@ void Aerobox::Activate(bool notGameOver) {
   _opened = true;
   const engine::Vec3 at = transform().position();
   engine::Object* scheduler = Scheduler();
-  if (notGameOver && bonusPrefab) world().Instantiate(bonusPrefab, scheduler, {at.x, at.y, at.z + 0.2f});
+  if (notGameOver && bonusPrefab)
+    world().Instantiate(bonusPrefab, scheduler, {at.x, at.y, at.z + 0.2f});
   EffectBurst::Spawn(kOpenEffect, scheduler, at);
   RemoveParachute();
 }

@@ -112,8 +112,8 @@ void Bonus::Tick() {
 
 void Bonus::OnRemove() {
   InputElementBase::OnRemove();
-  std::erase_if(all,
-                [this](const engine::Ref<Bonus>& ref) { return ref.get_unchecked() == this || !ref; });
+  std::erase_if(
+      all, [this](const engine::Ref<Bonus>& ref) { return ref.get_unchecked() == this || !ref; });
   Bonuses::CheckBonusLevelWin();
 }
 

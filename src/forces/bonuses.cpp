@@ -16,7 +16,7 @@
 namespace {
 
 constexpr BONUS_TYPE kBonusKinds[] = {
-    BONUS_TYPE::RELOAD,      BONUS_TYPE::HEALTH,   BONUS_TYPE::FROZE,  BONUS_TYPE::SLOW,
+    BONUS_TYPE::RELOAD,      BONUS_TYPE::HEALTH,    BONUS_TYPE::FROZE,  BONUS_TYPE::SLOW,
     BONUS_TYPE::COIN_SILVER, BONUS_TYPE::COIN_GOLD, BONUS_TYPE::POISON, BONUS_TYPE::EARTHQUAKE};
 
 // Where a drop is made: off the screen, the parachute places itself at its first frame.

@@ -34,7 +34,7 @@ engine::Template TakenEffect() {
   return {"BonusTaken", [](engine::Object& root) {
             Picture(root, "bonus_taken", {0.9f, 0.9f});
             auto& sound = root.AddComponent<engine::AudioSource>();
-            sound.clip = engine::ClipLibrary::Sound("bonus_pickup", 0.36f);
+            sound.clip = engine::ClipLibrary::Sound("bonus_pickup", 0.34f);
             sound.playOnActivate = true;
             root.AddComponent<EffectBurst>();
           }};
