@@ -54,6 +54,7 @@ class DropsBattle : public testing::Test {
   void Load(const std::string& file, std::uint32_t seed = 1) {
     engine::TestHostOptions options;
     options.seed = seed;
+    host.reset();  // one host at a time: the world is the process's current one
     host = std::make_unique<engine::TestHost>(options);
     engine::SetDataRoot(MF_TEST_DATA_DIR);
     engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, [](engine::Scene& scene) {
