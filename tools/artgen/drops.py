@@ -78,9 +78,13 @@ def bonus_picture(g, doc, kind, cx, cy):
         base = '#c8ccd8' if kind == 'coin_silver' else '#f2c230'
         circle(g, cx, cy, 40, doc.grad(base, cx=0.35, cy=0.3, hi=0.6), dark(base, 0.45), 5)
         circle(g, cx, cy, 28, 'none', dark(base, 0.3), 4)
-        n = '10' if kind == 'coin_silver' else '20'
-        g.add('<text x="%s" y="%s" font-family="sans-serif" font-weight="bold" font-size="30" text-anchor="middle" fill="%s" stroke="%s" stroke-width="1.5">%s</text>'
-              % (fmt(cx), fmt(cy + 11), dark(base, 0.45), dark(base, 0.6), n), [(cx - 20, cy - 20), (cx + 20, cy + 20)])
+        # the value in stroked figures (no font: every picture is shapes alone)
+        ink = dark(base, 0.5)
+        if kind == 'coin_silver':
+            path(g, 'M%s %s L%s %s L%s %s' % (fmt(cx - 14), fmt(cy - 6), fmt(cx - 8), fmt(cy - 12), fmt(cx - 8), fmt(cy + 12)), 'none', ink, 5)
+        else:
+            path(g, 'M%s %s C%s %s %s %s %s %s L%s %s L%s %s' % (fmt(cx - 17), fmt(cy - 6), fmt(cx - 16), fmt(cy - 16), fmt(cx - 1), fmt(cy - 14), fmt(cx - 4), fmt(cy - 3), fmt(cx - 17), fmt(cy + 12), fmt(cx - 2), fmt(cy + 12)), 'none', ink, 5)
+        ellipse(g, cx + 9, cy, 7, 11, 'none', ink, 5)
         shine(g, cx - 16, cy - 18, 6, 10, -30, 0.7)
     elif kind == 'poison':
         token(g, doc, cx, cy, '#7ac83a')
