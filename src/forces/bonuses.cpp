@@ -51,6 +51,7 @@ void Bonuses::StartLevel() {
   self->_aeroBonusTime = chances ? chances->maxTime : 0;
   count = goldCount = silverCount = 0;
   canShake = false;
+  self->_winCheckDue = false;
   self->_reloatTime = 0;
   isReload = false;
 }
@@ -63,6 +64,7 @@ void Bonuses::Reload() {
 }
 
 void Bonuses::Tick() {
+  if (_winCheckDue && !GameLogic::isPause()) RunWinCheck();
   if (GameLogic::isPause() || GameLogic::isEnd()) return;
   // The reload bonus runs down first: a bonus-only level whose budget is spent still plays on
   // until its last bonus is gone, and a reload taken then must end as anywhere else.
@@ -140,6 +142,11 @@ int Bonuses::AeroSlot(float r, float aerobombShare) {
 }
 
 void Bonuses::CheckBonusLevelWin() {
+  if (Bonuses* self = _this.get()) self->_winCheckDue = true;
+}
+
+void Bonuses::RunWinCheck() {
+  _winCheckDue = false;
   const BonusChanses* level = GameLogic::bonusChanses();
   if (!level || level->totalCount <= 0) return;
   const auto live = [](const auto& list) {

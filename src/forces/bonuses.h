@@ -38,6 +38,7 @@ class Bonuses : public engine::Component {
 
   float _aeroBonusTime = 0;  // seconds to the next drop
   float _reloatTime = 0;     // seconds left of the reload bonus
+  bool _winCheckDue = false;
 
   void OnCreate() override;
   void OnRemove() override;
@@ -57,11 +58,15 @@ class Bonuses : public engine::Component {
   // The parachute template a drop uses for a random value `r`: 1 (a bonus box) when r is at
   // least the bomb's share, else 0 (an air bomb).
   static int AeroSlot(float r, float aerobombShare);
-  // Wins a bonus-only level once its budget is spent and no load or bonus is left.
+  // A load or bonus is gone: asks for the win rule of a bonus-only level (the budget spent and
+  // no load or bonus left), which the scheduler runs at its next frame. Run there rather than
+  // in the middle of a removal, a scene being unloaded (the player leaving the battle) cannot
+  // win the level on its way out.
   static void CheckBonusLevelWin();
   // The bonus-only level's progress: drops made over the budget and the loads still falling.
   static float Progress();
 
  private:
   void Drop();
+  void RunWinCheck();
 };

@@ -2,6 +2,8 @@
 // last load and the last bonus are gone, the progress bar over the drops, and a reload bonus
 // that still runs down after the budget is spent.
 #include "drops_battle.h"
+#include "economy/kelto_progress.h"
+#include "economy/upgrade.h"
 #include "forces/parachute.h"
 #include "screens/game_menu.h"
 
@@ -42,6 +44,22 @@ TEST_F(BonusLevel, AReloadBonusTakenAfterTheBudgetIsSpentStillRunsDown) {
   ASSERT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
   EXPECT_NEAR(Bonuses::kReloadSeconds - 2, scheduler()._reloatTime, 0.05f);
   EXPECT_TRUE(Bonuses::isReload);
+}
+
+TEST_F(BonusLevel, LeavingTheBattleWithTheLastDropsOnTheFieldWinsNothing) {
+  LoadAndPlay("drops_bonus_only.txt");
+  ASSERT_TRUE(host->RunUntil([] { return Bonuses::count == 3; }, 12));
+  ASSERT_FALSE(AeroBase::all.empty() && Bonus::all.empty());
+  const int coins = Upgrade::GetCoins();
+  engine::SceneRegistry::Register(
+      "elsewhere", -1, [](engine::Scene& scene) { scene.world().CreateObject("Nothing"); });
+  world().LoadScene("elsewhere");
+  Frames(2);
+  EXPECT_FALSE(GameLogic::inGame());
+  EXPECT_TRUE(AeroBase::all.empty());
+  EXPECT_TRUE(Bonus::all.empty());
+  EXPECT_EQ(0, Kelto_Progress::GetLevelPoints(kLevelId));
+  EXPECT_EQ(coins, Upgrade::GetCoins());
 }
 
 }  // namespace
