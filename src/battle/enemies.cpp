@@ -18,9 +18,9 @@
 #include "forces/bonuses.h"
 #include "forces/fertilizer.h"
 
-// --- The neighbours the spawner asks: the plates, the bosses' own steps, the captain, the
-// frogs and the drops come with their own kinds. Until then these answer as a field without
-// them does.
+// --- The neighbours the spawner asks: the plates, the bosses' own steps, the captain and the
+// frogs come with their own kinds. Until then these answer as a field without them does; the
+// drops answer for themselves.
 namespace {
 
 int PlateCount() {
