@@ -98,7 +98,7 @@ void FillPrefabs(Prefabs& prefabs) {
       prefabs._aeroPrafab[static_cast<size_t>(slot)] = ParachuteTemplate(slot);
   engine::World& world = prefabs.world();
   AddEffect(prefabs, world, kOpenEffect, "box_burst", {1.0f, 1.0f}, "box_open", 0.3f);
-  AddEffect(prefabs, world, kBurstEffect, "aerobomb_burst", {4.0f, 4.0f}, "aerobomb_blast", 1.1f);
+  AddEffect(prefabs, world, kBurstEffect, "aerobomb_burst", {4.0f, 4.0f}, "aerobomb_blast", 0.95f);
 }
 
 void Install(engine::World& world) {
