@@ -185,7 +185,9 @@ TEST_F(BonusPickups, ABonusFallsOntoTheFirstShelfBelowItAndOnlyOnTheWayDown) {
     EXPECT_NEAR(PathClass::YToCellBottomY(static_cast<float>(row.landsOnRow)) + Bonus::Radius(),
                 p.y, 1e-4f);
     EXPECT_FLOAT_EQ(-7.7f, p.z);
-    if (row.startSpeed > 0) EXPECT_GT(highest, PathClass::YToCellBottomY(3));
+    if (row.startSpeed > 0) {
+      EXPECT_GT(highest, PathClass::YToCellBottomY(3));
+    }
     world().Destroy(bonus.object());
     Frames(1);
   }

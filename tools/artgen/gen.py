@@ -23,6 +23,11 @@ try:
     pictures.write_all(ART)
 except ImportError:
     pass
+import bosses
+for f in bosses.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+bosses.write_pictures(ART)
 try:
     import drops
     drops.write_all(ART)
