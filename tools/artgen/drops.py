@@ -24,13 +24,14 @@ def canopy(main, second):
     return doc
 
 def aerobomb():
+    """An air bomb hanging nose down, its tail fins up by the shroud hook."""
     doc = Doc((0, 0, 84, 120)); g = Group()
-    line(g, 42, 2, 42, 16, '#5a4a3a', 3)
-    poly(g, [(26, 86), (14, 112), (42, 104), (70, 112), (58, 86)], doc.grad('#7a8a5a'), dark('#7a8a5a'), 4)
-    ellipse(g, 42, 60, 26, 44, doc.grad('#6f7f4e', cx=0.35, cy=0.3), dark('#6f7f4e'), 4.5)
-    rect(g, 17, 50, 50, 9, 3, '#e8c23a', dark('#e8c23a'), 2.5)
-    circle(g, 42, 18, 6, '#b0b0b8', '#5a5a66', 3)
-    shine(g, 32, 40, 5, 12, -20, 0.45)
+    line(g, 42, 2, 42, 14, '#5a4a3a', 3)
+    poly(g, [(26, 40), (14, 12), (42, 22), (70, 12), (58, 40)], doc.grad('#7a8a5a'), dark('#7a8a5a'), 4)
+    ellipse(g, 42, 70, 26, 44, doc.grad('#6f7f4e', cx=0.35, cy=0.3), dark('#6f7f4e'), 4.5)
+    rect(g, 17, 52, 50, 9, 3, '#e8c23a', dark('#e8c23a'), 2.5)
+    circle(g, 42, 108, 5, '#d83a2a', dark('#d83a2a'), 2.5)
+    shine(g, 32, 58, 5, 12, -20, 0.45)
     doc.body = [g.svg()]
     return doc
 
