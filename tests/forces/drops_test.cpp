@@ -12,6 +12,7 @@
 #include "forces/aerobox.h"
 #include "forces/parachute.h"
 #include "forces_battle.h"
+#include "screens/camera_debug.h"
 #include "screens/comics_text.h"
 
 namespace {
@@ -182,8 +183,10 @@ TEST_F(Drops, ATappedBombBurnsEveryEnemyWithinThreeCellRadii) {
   HangAt(load, at);
   Frames(1);
   const int words = static_cast<int>(Live<ComicsText>().size());
+  CameraDebug::_this->_shakeTime = 0;
   Tap(at);
   EXPECT_TRUE(AeroBase::all.empty());
+  EXPECT_GT(CameraDebug::_this->_shakeTime, 0);
   EXPECT_EQ(1, near.deaths);
   EXPECT_TRUE(near.lastBurn);
   EXPECT_EQ(0, far.deaths);
@@ -215,8 +218,11 @@ TEST_F(Drops, WhenTheBattleEndsEveryLoadOpensWithoutEffect) {
   HangAt(DropParachute(0), at);
   HangAt(DropParachute(1), at + Vec2(2, 0));
   Frames(1);
+  CameraDebug::_this->_shakeTime = 0;
   GameLogic::GameOver(true);
   Frames(2);
+  // The bomb still shakes the camera.
+  EXPECT_GT(CameraDebug::_this->_shakeTime, 0);
   EXPECT_TRUE(AeroBase::all.empty());
   EXPECT_TRUE(Live<Parachute>().empty());
   EXPECT_TRUE(Bonus::all.empty());
