@@ -231,3 +231,24 @@ TEST_F(Drops, WhenTheBattleEndsEveryLoadOpensWithoutEffect) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Drops, ARestartClearsTheDropsAndTheirCountsAndWaitsTheLongestIntervalAgain) {
+  LoadAndPlay("drops_quiet.txt");
+  ASSERT_TRUE(host->RunUntil([] { return Bonuses::count == 2; }, 10));
+  Bonuses::canShake = true;
+  Bonuses::Reload();
+  Bonuses::silverCount = Bonuses::goldCount = 1;
+  ASSERT_TRUE(GameLogic::_this->PreStartLevel(false));
+  Frames(1);
+  EXPECT_TRUE(Live<Parachute>().empty());
+  EXPECT_TRUE(AeroBase::all.empty());
+  EXPECT_EQ(0, Bonuses::count);
+  EXPECT_EQ(0, Bonuses::silverCount + Bonuses::goldCount);
+  EXPECT_FALSE(Bonuses::canShake);
+  EXPECT_FALSE(Bonuses::isReload);
+  EXPECT_FLOAT_EQ(4, scheduler()._aeroBonusTime);
+}
+
+}  // namespace
