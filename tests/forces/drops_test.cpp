@@ -1,6 +1,6 @@
 // The air drops in the shipped battle scene: the drop timing, the bomb's share of the drops,
 // the parachute's descent, tapping a load (the bomb's blast, the box's bonus) and the loads
-// opening without effect when the battle ends.
+// opening without effect when the battle ends, and a restart clearing them.
 #include <cmath>
 #include <set>
 
@@ -229,10 +229,6 @@ TEST_F(Drops, WhenTheBattleEndsEveryLoadOpensWithoutEffect) {
   EXPECT_EQ(0, near.deaths);
   EXPECT_FLOAT_EQ(5, near.health());
 }
-
-}  // namespace
-
-namespace {
 
 TEST_F(Drops, ARestartClearsTheDropsAndTheirCountsAndWaitsTheLongestIntervalAgain) {
   LoadAndPlay("drops_quiet.txt");
