@@ -416,6 +416,10 @@ void GameLogic::SetHint(int index) {
 // The tutorial hints listen for these shots; until they come nothing does.
 void GameLogic::ShotTomato(bool /*tomato*/) {}
 
+bool GameLogic::ViewEnemy(const std::type_info& /*enemyType*/) {
+  return false;
+}
+
 // --- Points, kills, bonuses and gadgets.
 
 void GameLogic::AddPoints(int value, std::string_view /*reason*/) {
