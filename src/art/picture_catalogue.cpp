@@ -32,7 +32,6 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"gadget_glow", "gadget_glow.svg", {1.0f, 0.6f}, "", 1.5f},
       {"burn_flames", "burn_flames.svg", {0.8f, 0.8f}, "", 1.5f},
       {"impact_sparkle", "sparkle.svg", {0.5f, 0.5f}, "", 1.5f},
-      {"burst_small", "burst_small.svg", {1.6f, 1.6f}, "", 1.0f},
       {"buble_0", "bubble_dots.svg", {1.4f, 1.0f}, "", 1.5f},
       {"buble_1", "bubble_angry.svg", {1.4f, 1.0f}, "", 1.5f},
       {"buble_2", "bubble_exclaim.svg", {1.4f, 1.0f}, "", 1.5f},

@@ -48,17 +48,6 @@ engine::Template ImpactSparkle() {
 
 void FillEffects(Prefabs& prefabs) {
   engine::World& world = prefabs.world();
-  auto& effects = prefabs._fertelizerEffect;
-  if (effects.size() <= static_cast<size_t>(kSmallBlastEffect))
-    effects.resize(static_cast<size_t>(kSmallBlastEffect) + 1);
-  if (!effects[kSmallBlastEffect]) {
-    engine::Object& blast = world.CreateObject("SmallBlast", &prefabs.object());
-    auto& sprite = blast.AddComponent<engine::SpriteRenderer>();
-    sprite.material.texture = "burst_small";
-    sprite.size = {1.6f, 1.6f};
-    blast.SetActive(false);
-    effects[kSmallBlastEffect] = &blast;
-  }
   if (!prefabs._burnFX) {
     engine::Object& flames = world.CreateObject("BurnFX", &prefabs.object());
     auto& sprite = flames.AddComponent<engine::SpriteRenderer>();

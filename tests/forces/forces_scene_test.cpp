@@ -78,8 +78,7 @@ TEST(ForcesScene, EveryFighterReloadsWithASoundGlowsWithGadgetsAndItsShotSparkle
       EXPECT_TRUE(pepper->fire);
     }
   }
-  // The super bursts' small blast and the burning walkers' flames.
-  ASSERT_NE(nullptr, Prefabs::fertelizerEffectAt(4));
+  // The burning walkers' flames.
   ASSERT_NE(nullptr, Prefabs::burnFX());
   EXPECT_FALSE(Prefabs::burnFX()->activeSelf());
 }

@@ -405,12 +405,6 @@ def icon(name):
     elif name == 'aim_dot':
         doc = Doc((0, 0, 20, 20)); g = Group()
         circle(g, 10, 10, 8, doc.rgrad([(0, '#ffffff', 1), (0.6, '#ffffff', 1), (1, '#ffffff', 0)]))
-    elif name == 'burst_small':
-        # a small blast in one picture: a hot star over a puff of smoke
-        doc = Doc((0, 0, 100, 100)); g = Group()
-        for cx, cy, r in ((34, 60, 20), (66, 58, 22), (50, 40, 20)):
-            circle(g, cx, cy, r, '#9a8e86', '#6a625c', 2.5, ' fill-opacity="0.8"')
-        blob(g, star(50, 50, 40, 18, 9, -math.pi / 2), doc.rgrad([(0, '#ffffff', 1), (0.35, '#ffe060', 1), (1, '#ff6a1a', 1)]), '#c8341a', 3)
     elif name == 'pumpkin_arrow':
         # where the pumpkin will land: an orange arrow over a ring on the shelf
         doc = Doc((0, 0, 60, 80)); g = Group()
@@ -487,5 +481,5 @@ def write_all(art):
     for w, t, c in WORDS:
         write(art, 'comic_' + w, comic(w, t, c))
     for n in ('ammo_loaded', 'ammo_spent', 'no_cursor', 'quake_stone', 'fog', 'point_coin', 'heal_icon', 'sparkle', 'smoke', 'reload_dial', 'aim_dot', 'target_arrow', 'freeze_ice', 'slow_mark', 'poison_bubbles',
-              'pumpkin_arrow', 'gadget_glow', 'burn_flames', 'burst_small'):
+              'pumpkin_arrow', 'gadget_glow', 'burn_flames'):
         write(art, n, icon(n))
