@@ -105,6 +105,12 @@ TEST_F(Lobbers, ALobFromEitherLobberPassesThroughItsAimPoint) {
   tomato()._aimPosition = tomato().MouthPosition().xy() + Vec2(4, 0);
   EXPECT_NEAR(5.8291f, tomato().GetVelocity().x, 1e-3f);
   EXPECT_NEAR(3.3655f, tomato().GetVelocity().y, 1e-3f);
+  // An aim point on or behind the mouth has no lob through it: the throw goes one cell radius
+  // ahead at that height instead of leaving with no defined velocity.
+  tomato()._aimPosition = tomato().MouthPosition().xy() + Vec2(-1, 0.5f);
+  const Vec3 v = tomato().GetVelocity();
+  EXPECT_EQ(*lob_shot::GetVelocity({CONST::CELL_RADIUS, 0.5f}, CONST::GRAVITY.y), v);
+  EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y) && v.x > 0);
 }
 
 TEST_F(Lobbers, TheLobbersAimSixClipLengthsWithTheClipAtAThirdOfItsPace) {
