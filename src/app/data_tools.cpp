@@ -8,19 +8,22 @@
 #include <string>
 #include <variant>
 
+#include "art/art_library.h"
 #include "battle/all_levels.h"
 #include "battle/game_level.h"
+#include "battle/level_limits.h"
 #include "battle/star_price_table.h"
-#include "art/art_library.h"
 #include "content/check_texts.h"
+#include "engine/anim/figure.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/log.h"
-#include "engine/anim/figure.h"
 
 namespace {
 
-// The whole file, or none with the reason in `error`.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
+// The whole file, or none with the reason in `error`. At most `limit` bytes are read: a
+// larger file (or an endless one such as /dev/zero) is refused.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error,
+                                    size_t limit = LevelLimits::kMaxFileBytes) {
   std::error_code code;
   if (std::filesystem::is_directory(path, code)) {
     error = "is a folder, not a file";
@@ -31,9 +34,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
     error = std::strerror(errno);
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text(limit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) {
     error = "read error";
+    return std::nullopt;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > limit) {
+    error = "the file is larger than " + std::to_string(limit) + " bytes";
     return std::nullopt;
   }
   return text;

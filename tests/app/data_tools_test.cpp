@@ -84,7 +84,7 @@ TEST(CheckDataCommandTest, EveryFaultIsPrintedWithItsFileAndLine) {
       "not a known name (an empty or comment-only line reads as one)\n" +
       r +
       "/levels/location4/level_29.txt:4: ENEMY_LOOP_APPEARANCE field 2 (deltaTime): the delays "
-      "of the loop list sum to 0; they must sum to more than 0\n";
+      "of the loop list sum to 0 seconds; they must sum to at least 1\n";
   EXPECT_EQ(err.str().substr(0, expected.size()), expected);
   EXPECT_NE(err.str().find(r + "/settings/stars.txt:"), std::string::npos);
   EXPECT_NE(out.str().find("faults"), std::string::npos);
