@@ -1,6 +1,9 @@
 // Figures, their clips and the clip player.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
 #include "engine/backend/headless/test_host.h"
@@ -85,6 +88,34 @@ TEST(AnimationTest, CrossFadeBlendsThenStopsTheOld) {
   anim.Advance(0.1f);
   EXPECT_FALSE(anim.State("mov")->enabled);
   EXPECT_EQ(anim.current(), "at");
+}
+
+TEST(AnimationTest, AnySpeedOrFadeStepsInBoundedTimeToAFiniteTime) {
+  engine::TestHost host;
+  auto& anim = host.world().CreateObject("w").AddComponent<engine::Animation>();
+  anim.SetFigure(std::make_shared<engine::Figure>(Parse()));
+  const float speeds[] = {INFINITY, -INFINITY, NAN, 1e10f, -1e10f, 3e38f, 1e-30f};
+  for (const char* clip : {"mov", "at"}) {
+    for (float speed : speeds) {
+      SCOPED_TRACE(std::string(clip) + " at speed " + std::to_string(speed));
+      ASSERT_TRUE(anim.Play(clip));
+      anim.State(clip)->speed = speed;
+      for (int frame = 0; frame < 3; ++frame) anim.Advance(1.0f / 60);
+      const engine::AnimationState& s = *anim.State(clip);
+      ASSERT_TRUE(std::isfinite(s.time));
+      if (s.clip->loop) {
+        EXPECT_GE(s.time, 0);
+        EXPECT_LT(s.time, s.length());
+      }
+      EXPECT_TRUE(std::isfinite(anim.PoseOf("body").angle));
+      anim.Stop();
+    }
+  }
+  for (float fade : {NAN, 1e-45f, -1.0f, INFINITY}) {
+    ASSERT_TRUE(anim.CrossFade("mov", fade));
+    anim.Advance(0.1f);
+    EXPECT_TRUE(std::isfinite(anim.State("mov")->weight)) << fade;
+  }
 }
 
 TEST(AnimationTest, DisabledPlayerKeepsItsPlace) {
