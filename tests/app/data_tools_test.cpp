@@ -6,6 +6,7 @@
 
 #include "../engine/scratch_folder.h"
 #include "battle/all_levels.h"
+#include "battle/level_limits.h"
 #include "battle/star_price_table.h"
 
 namespace {
@@ -38,6 +39,36 @@ TEST(FormatLevelCommandTest, FormatFaultsAndUnreadableFilesAnswerTwo) {
   EXPECT_EQ(FormatLevelCommand(kLevels / "no_such_level.txt", out2, err2), 2);
   EXPECT_EQ(out2.str(), "");
   EXPECT_NE(err2.str().find("no_such_level.txt: cannot read the level file"), std::string::npos);
+}
+
+TEST(FormatLevelCommandTest, EndlessHugeEmptyAndBinaryFilesAreRefusedWithoutReadingThemWhole) {
+  ScratchFolder scratch;
+  WriteBytes(scratch / "huge.txt", std::string(LevelLimits::kMaxFileBytes + 1, '\n'));
+  WriteBytes(scratch / "empty.txt", "");
+  WriteBytes(scratch / "binary.txt", std::string("\x7f"
+                                                 "ELF\x02\x01\0\0\xff",
+                                                 9));
+  const struct {
+    std::filesystem::path file;
+    std::string message;
+  } cases[] = {
+      {"/dev/zero", "/dev/zero: cannot read the level file: the file is larger than 65536 bytes"},
+      {scratch / "huge.txt",
+       (scratch / "huge.txt").string() +
+           ": cannot read the level file: the file is larger than 65536 bytes"},
+      {scratch / "empty.txt", (scratch / "empty.txt").string() +
+                                  ":1: SHELF_POSITIONS: the level has no shelf (a line \"x y "
+                                  "width\" with a width of 1 or more)"},
+      {scratch / "binary.txt", (scratch / "binary.txt").string() +
+                                   ":1: SHELF_POSITIONS: the level has no shelf (a line \"x y "
+                                   "width\" with a width of 1 or more)"},
+  };
+  for (const auto& c : cases) {
+    std::ostringstream out, err;
+    EXPECT_EQ(FormatLevelCommand(c.file, out, err), 2) << c.file;
+    EXPECT_EQ(out.str(), "");
+    EXPECT_EQ(err.str(), c.message + "\n");
+  }
 }
 
 // A data root with every level file the game has, each a copy of `level`.
