@@ -1,5 +1,9 @@
 #include "app/data_tools.h"
 
+#include <exception>
+#include <functional>
+#include <set>
+
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -8,6 +12,7 @@
 #include <string>
 #include <variant>
 
+#include "app/template_data_check.h"
 #include "art/art_library.h"
 #include "battle/all_levels.h"
 #include "battle/game_level.h"
@@ -109,12 +114,32 @@ int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, s
   }
 
   std::vector<std::string> lines;
-  CheckTexts(dataRoot, lines);
-  engine::FigureLibrary::CheckAll(dataRoot, lines);
-  ArtLibrary::CheckAll(dataRoot, lines);
-  engine::ClipLibrary sounds;
-  engine::SetLogEcho(false);  // its faults are printed below, once
-  sounds.LoadFolder(dataRoot / "sounds", &lines);
+  // Each check answers its faults as lines; one that fails in an unforeseen way is reported as
+  // such and the others still run.
+  auto guarded = [&](const char* what, const std::function<void()>& check) {
+    try {
+      check();
+    } catch (const std::exception& e) {
+      lines.push_back(dataRoot.string() + ": the check of the " + what + " stopped: " + e.what());
+    }
+  };
+  TemplateDataCheck named;
+  engine::SetLogEcho(false);  // the faults are printed below, once
+  guarded("templates", [&] { named.Collect(dataRoot, lines); });
+  guarded("templates", [&] { named.ReportMissing(dataRoot, lines); });
+  std::set<std::string> missingFigures;
+  for (const std::string& name : named.figures) {
+    std::error_code code;
+    if (!std::filesystem::exists(dataRoot / "figures" / (name + ".json"), code))
+      missingFigures.insert(name);
+  }
+  guarded("texts", [&] { CheckTexts(dataRoot, lines); });
+  guarded("figures", [&] { engine::FigureLibrary::CheckAll(dataRoot, lines); });
+  guarded("drawings", [&] { ArtLibrary::CheckAll(dataRoot, lines, missingFigures); });
+  guarded("sounds", [&] {
+    engine::ClipLibrary sounds;
+    sounds.LoadFolder(dataRoot / "sounds", &lines);
+  });
   engine::SetLogEcho(true);
   for (const std::string& line : lines) {
     err << line << "\n";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <sstream>
 
 #include "../engine/scratch_folder.h"
@@ -121,6 +122,43 @@ TEST(CheckDataCommandTest, EveryFaultIsPrintedWithItsFileAndLine) {
   EXPECT_NE(out.str().find("faults"), std::string::npos);
   EXPECT_NE(out.str().find("(1 level files not written yet)"), std::string::npos)
       << "a level not written yet is not a fault";
+}
+
+TEST(CheckDataCommandTest, DamagedFiguresSoundsAndDrawingsAreEachNamedWithTheirPlace) {
+  ScratchFolder root;
+  WriteDataRoot(root.path(), ReadBytes(kLevels / "worked_example.txt"));
+  const std::string r = root.path().string();
+  std::filesystem::remove(root / "figures/corn.json");
+  std::filesystem::remove(root / "sounds/blast.json");
+  WriteBytes(root / "sounds/coin.json", "{\"wave\": \"sine\",\n  \"decay\": 1e999}\n");
+  std::string infantry = ReadBytes(root / "figures/infantry.json");
+  infantry.replace(infantry.find("\"size\""), 6, "\"size\": [0.8, 1e999], \"was\"");
+  WriteBytes(root / "figures/infantry.json", infantry);
+  std::string peas = ReadBytes(root / "art/peas.svg");
+  peas.insert(peas.find("</svg>"), "<g id=\"broken\"\n</svg>\n");
+  WriteBytes(root / "art/peas.svg", peas);
+  WriteBytes(root / "levels/location1/level_00.txt",
+             "SHELF_POSITIONS\n4 4 6\nENEMY_APPEARANCE\nINFANTRY 2 0 False Infinity\n");
+
+  std::ostringstream out, err;
+  EXPECT_EQ(CheckDataCommand(root.path(), out, err), 1);
+  const std::string infantryPlace =
+      ":" + std::to_string(
+                1 + std::count(infantry.begin(), infantry.begin() + infantry.find("1e999"), '\n'));
+  for (const std::string& line : {
+           r + "/levels/location1/level_00.txt:4: ENEMY_APPEARANCE field 5 (speedScale): "
+               "Infinity is outside 0.1 to 10",
+           r + "/sounds/blast.json: missing; the battle plays the sound 'blast' from this recipe",
+           r + "/figures/corn.json: missing; the battle draws the figure 'corn' from this file",
+           r + "/sounds/coin.json:2:12: the number 1e999 is too large",
+           r + "/figures/infantry.json" + infantryPlace,
+           r + "/art/peas.svg:",
+       }) {
+    EXPECT_NE(err.str().find(line), std::string::npos) << line << "\nin\n" << err.str();
+  }
+  // The drawing of the missing figure is not called unused: the missing file is the fault.
+  EXPECT_EQ(err.str().find("corn.svg: no figure or picture uses this drawing"), std::string::npos)
+      << err.str();
 }
 
 TEST(CheckDataCommandTest, TheShippedDataIsClean) {

@@ -219,10 +219,20 @@ DataFileCache<Figure>& cache() {
   return figures;
 }
 
+std::set<std::string>& NamedFigures() {
+  static std::set<std::string> names;
+  return names;
+}
+
 }  // namespace
 
 std::shared_ptr<const Figure> FigureLibrary::Get(const std::string& name) {
+  NamedFigures().insert(name);
   return cache().Get("figures/" + name + ".json");
+}
+
+const std::set<std::string>& FigureLibrary::named() {
+  return NamedFigures();
 }
 
 void FigureLibrary::CheckAll(const std::filesystem::path& dataRoot,
@@ -255,6 +265,7 @@ void FigureLibrary::CheckAll(const std::filesystem::path& dataRoot,
 
 void FigureLibrary::Clear() {
   cache().Clear();
+  NamedFigures().clear();
 }
 
 }  // namespace engine

@@ -115,7 +115,25 @@ std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view name) const 
   return it == entries_.end() ? nullptr : it->second.clip;
 }
 
+namespace {
+
+std::set<std::string, std::less<>>& NamedSounds() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
+}  // namespace
+
+const std::set<std::string, std::less<>>& ClipLibrary::named() {
+  return NamedSounds();
+}
+
+void ClipLibrary::ClearNamed() {
+  NamedSounds().clear();
+}
+
 std::shared_ptr<const AudioClip> ClipLibrary::Sound(std::string_view name, float seconds) {
+  NamedSounds().emplace(name);
   if (auto clip = shared().Find(name)) return clip;
   return std::make_shared<AudioClip>(AudioClip{std::string(name), seconds});
 }
