@@ -6,6 +6,9 @@
 #include "battle/battle_scene.h"
 #include "battle/game_logic.h"
 #include "battle/prefabs.h"
+#include "economy/discount.h"
+#include "economy/kelto_progress.h"
+#include "economy/upgrade.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/clip_library.h"
 #include "engine/backend/headless/headless_host.h"
@@ -72,6 +75,10 @@ void TemplateDataCheck::Collect(const std::filesystem::path& dataRoot,
   engine::FigureLibrary::Clear();
   engine::SetPrefs(std::move(previousPrefs));
   engine::SetDataRoot(previousRoot);
+  // The stores held in memory read the memory save above; they read the real one afresh.
+  Upgrade::Unload();
+  Discount::Unload();
+  Kelto_Progress::Reload();
 }
 
 void TemplateDataCheck::ReportMissing(const std::filesystem::path& dataRoot,
