@@ -1,9 +1,7 @@
 #include "engine/anim/figure.h"
 
 #include <algorithm>
-#include <fstream>
 #include <nlohmann/json.hpp>
-#include <sstream>
 
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
@@ -245,15 +243,13 @@ void FigureLibrary::CheckAll(const std::filesystem::path& dataRoot,
     if (entry.path().extension() == ".json") files.push_back(entry.path());
   std::sort(files.begin(), files.end());
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!in && !in.eof()) {
-      errors.push_back(file.string() + ": cannot be read");
+    std::optional<std::string> text = JsonText::ReadFile(file, error);
+    if (!text) {
+      errors.push_back(error);
       continue;
     }
-    auto figure = ParseFigure(text.str(), file.string(), error);
+    auto figure = ParseFigure(*text, file.string(), error);
     if (!figure) {
       errors.push_back(error);
     } else if (figure->name != file.stem().string()) {

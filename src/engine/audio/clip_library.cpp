@@ -1,8 +1,6 @@
 #include "engine/audio/clip_library.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
@@ -95,14 +93,12 @@ bool ClipLibrary::LoadFolder(const std::filesystem::path& folder,
   std::sort(files.begin(), files.end());
   bool allGood = true;
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!in) {
-      report(file.string() + ": cannot be read");
+    std::optional<std::string> text = JsonText::ReadFile(file, error);
+    if (!text) {
+      report(error);
       allGood = false;
-    } else if (!LoadText(file, text.str(), error)) {
+    } else if (!LoadText(file, *text, error)) {
       report(error);
       allGood = false;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <fstream>
 #include <vector>
 
 namespace engine {
@@ -149,6 +150,27 @@ std::vector<std::string> Tokens(std::string_view pointer) {
 }
 
 }  // namespace
+
+std::optional<std::string> JsonText::ReadFile(const std::filesystem::path& path,
+                                              std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = path.string() + ": cannot be read";
+    return std::nullopt;
+  }
+  std::string text(kMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  if (in.bad()) {
+    error = path.string() + ": cannot be read";
+    return std::nullopt;
+  }
+  text.resize(static_cast<std::size_t>(in.gcount()));
+  if (text.size() > kMaxBytes) {
+    error = path.string() + ": the file is larger than " + std::to_string(kMaxBytes) + " bytes";
+    return std::nullopt;
+  }
+  return text;
+}
 
 std::optional<nlohmann::json> JsonText::Parse(const std::string& text, const std::string& file,
                                               std::string& error) {

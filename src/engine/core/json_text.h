@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,6 +25,10 @@ class JsonText {
  public:
   // Larger files are refused before they are parsed; the game's own are a few KiB.
   static constexpr std::size_t kMaxBytes = 1 << 20;
+
+  // The text of a file, reading at most one byte past kMaxBytes (so that an endless file such
+  // as a device ends too); none with `error` set to "FILE: reason".
+  static std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error);
 
   // The parsed value, or none with `error` set to "FILE:LINE:COLUMN: message".
   static std::optional<nlohmann::json> Parse(const std::string& text, const std::string& file,
