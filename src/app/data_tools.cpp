@@ -1,14 +1,13 @@
 #include "app/data_tools.h"
 
-#include <exception>
-#include <functional>
-#include <set>
-
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
