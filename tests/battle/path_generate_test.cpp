@@ -109,6 +109,12 @@ class PathGenerate : public testing::Test {
     path_->shelfStuff = {MeshTemplate("bush", {2, 2, 1}), MeshTemplate("rock"),
                          MeshTemplate("bush")};
   }
+  // The shelves and nodes are static lists; the next test starts without them.
+  void TearDown() override {
+    PathClass::Clear();
+    Shelf::Clear();
+    Node::Clear();
+  }
 
   GameLevel ReadLevel(const std::string& name) {
     const std::string path = std::string(MF_TEST_DATA_DIR) + "/levels/" + name;
@@ -204,6 +210,9 @@ TEST_F(PathGenerate, ShelvesAndDecorationsOffTheGridAreLeftOut) {
 
 TEST(PathGenerateWithoutBattle, AnswersNeutrally) {
   engine::TestHost host;
+  // An earlier battle in this process may have left its field in the static lists.
+  Shelf::Clear();
+  Node::Clear();
   EXPECT_FALSE(PathClass::Generate(GameLevel()));
   EXPECT_TRUE(Shelf::all.empty());
   EXPECT_TRUE(Node::all.empty());
