@@ -9,6 +9,10 @@
 #include "engine/input/event_system.h"
 #include "engine/input/physics_2d_raycaster.h"
 #include "engine/render/camera.h"
+#include "screens/back_scale.h"
+#include "screens/logo_loader.h"
+#include "screens/menu_controller.h"
+#include "screens/menu_scene.h"
 
 void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
   BuildBattleScene(scene);
@@ -23,10 +27,11 @@ void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
 }
 
 void RegisterScenes() {
-  // The start scene: a camera over an empty field until the menus exist.
-  engine::SceneRegistry::Register("start", kStartSceneIndex, [](engine::Scene& scene) {
-    scene.world().CreateObject("Main Camera").AddComponent<engine::Camera>();
-  });
+  engine::SceneRegistry::Register(LogoLoader::kSceneName, LogoLoader::kBuildIndex,
+                                  LogoLoader::BuildScene);
+  engine::SceneRegistry::Register(MenuController::kSceneName, MenuController::kBuildIndex,
+                                  menu_scene::Build);
+  BackScale::RegisterScenes();
   engine::SceneRegistry::Register(std::string(kBattleSceneName), -1,
                                   [](engine::Scene& scene) { BuildGameBattleScene(scene); });
 }
