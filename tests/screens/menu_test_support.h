@@ -17,6 +17,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
 #include "screens/base_menu.h"
+#include "screens/canvas_scaler_tq.h"
 #include "screens/menu_controller.h"
 #include "screens/sound_music.h"
 
@@ -29,6 +30,7 @@ inline void ResetMenuStatics() {
   BaseMenu::_backKeyFrame = -1;
   MenuController::Reset();
   SoundMusic::Reset();
+  CanvasScalerTQ::scaleFactor = 1;
 }
 
 class MenuTest : public testing::Test {
