@@ -10,6 +10,7 @@
 #include "engine/input/physics_2d_raycaster.h"
 #include "engine/render/camera.h"
 #include "screens/back_scale.h"
+#include "screens/comic_stand_in.h"
 #include "screens/logo_loader.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_scene.h"
@@ -34,4 +35,5 @@ void RegisterScenes() {
   BackScale::RegisterScenes();
   engine::SceneRegistry::Register(std::string(kBattleSceneName), -1,
                                   [](engine::Scene& scene) { BuildGameBattleScene(scene); });
+  ComicStandIn::RegisterMissingScenes();
 }
