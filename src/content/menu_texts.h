@@ -1,7 +1,7 @@
 // The menus' own words that the interface table (TEXT_ID) has no row for: the captions of the
-// dialog buttons, the message of screens still to come, the gift-code prompt and the studio's
-// name on its logo. They live in data/texts/menus.tsv and are read once, at the first use; a
-// row the file lacks shows the placeholder text.
+// dialog buttons, the message of screens still to come and the gift-code prompt. They live in
+// data/texts/menus.tsv and are read once, at the first use; a row the file lacks shows the
+// placeholder text.
 #pragma once
 
 #include <string>
@@ -21,9 +21,6 @@ enum class MENU_TEXT : int {
   PROMO_TYPE_HINT,
   PROMO_EMPTY,
   PROMO_UNKNOWN,
-  SOUND_ON,
-  SOUND_OFF,
-  LOGO_STUDIO,
   ALL
 };
 

@@ -41,6 +41,7 @@ void MainMenu::OnCreate() {
 void MainMenu::OnFirstFrame() {
   if (ToggleOnlyLeft* toggle = toggleSoundButton.get())
     toggle->SetIsOnWithoutNotify(SoundMusic::isOnSound());
+  ShowSoundState();
   OnChangeCoins(Upgrade::GetCoins());
   coinsListener_ = Upgrade::onChangeCoins.Subscribe([self = engine::Ref<MainMenu>(this)](int v) {
     if (MainMenu* menu = self.get()) menu->OnChangeCoins(v);
@@ -107,6 +108,11 @@ void MainMenu::OpenSocial() {
 
 void MainMenu::ToggleSound(bool value) {
   if (value != SoundMusic::isOnSound()) SoundMusic::SetIsOnSound(value);
+  ShowSoundState();
+}
+
+void MainMenu::ShowSoundState() {
+  if (Object* mark = soundOffMark.get()) mark->SetActive(!SoundMusic::isOnSound());
 }
 
 void MainMenu::EnterPromoCode() {
@@ -168,8 +174,9 @@ MainMenu& MainMenu::Build(Object& root) {
   auto& menu = self.AddComponent<MainMenu>();
   const engine::Ref<MainMenu> ref(&menu);
 
-  engine::Image& background =
-      menu_look::Picture(self, "Background", Place::Fill(), "menu_background");
+  // Twice as wide as high, the picture keeps its shape and is cut at the sides.
+  engine::Image& background = menu_look::Picture(
+      self, "Background", Place::At(kCentre, kCentre, {0, 0}, {2560, 1280}), "menu_background");
   background.color = {1, 1, 1, 1};
   menu.logoimg =
       &menu_look::Picture(self, "Logo", Place::At({0.5f, 1}, {0.5f, 1}, {0, -40}, {1100, 440}),
@@ -210,7 +217,9 @@ MainMenu& MainMenu::Build(Object& root) {
       ui_look::Panel(soundRim.object(), "Face", Place::Fill(7), menu_look::kBlue, 68);
   soundFace.topColor = ui_look::Lighter(menu_look::kBlue);
   soundFace.raycastTarget = false;
-  menu_look::Picture(soundRim.object(), "Off", Place::Fill(22), "icon_sound_off");
+  menu_look::Picture(soundRim.object(), "Speaker", Place::Fill(22), "icon_speaker");
+  menu.soundOffMark =
+      &menu_look::Picture(soundRim.object(), "Off", Place::Fill(22), "icon_sound_off").object();
   engine::Image& on = menu_look::Picture(soundRim.object(), "On", Place::Fill(22), "icon_sound_on");
   auto& toggle = soundRim.object().AddComponent<ToggleOnlyLeft>();
   toggle.targetGraphic = &soundFace;

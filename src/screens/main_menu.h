@@ -31,6 +31,8 @@ class MainMenu : public BaseMenu {
   engine::Ref<engine::Object> logoimg;
   engine::Ref<BaseMenu> loadingMenu;
   engine::Ref<ToggleOnlyLeft> toggleSoundButton;
+  // The cross over the speaker while the sound is off.
+  engine::Ref<engine::Object> soundOffMark;
   engine::Ref<ExitMenu> exitMenu;
   engine::Ref<engine::Object> exitButton;
   // The count inside the shop button's badge (its parent object).
@@ -78,5 +80,6 @@ class MainMenu : public BaseMenu {
 
  private:
   void ShowComing(const std::string& caption);
+  void ShowSoundState();
   ChangeEvent<int>::Id coinsListener_ = 0;
 };

@@ -13,7 +13,7 @@ namespace menu_scene {
 
 // The menu music's clip and its usual length (headless runs have no samples).
 inline constexpr const char* kMusic = "music_menu";
-inline constexpr float kMusicSeconds = 16;
+inline constexpr float kMusicSeconds = 18.46f;
 
 void Build(engine::Scene& scene);
 
