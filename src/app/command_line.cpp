@@ -98,7 +98,8 @@ Options:
   --check-data          check every data file; print each error as FILE:LINE: message
   --format-level FILE   read a level file and print it in its canonical form
   --screenshot FILE     render frame N (--frames, default 180) of the --level battle to a PNG
-                        with the software renderer; the bot plays with --bot
+                        with the software renderer; the bot plays with --bot; without
+                        --level, of the game from its logos (the main menu from frame 300)
   --version             print the version
   --help                print this text
 
