@@ -61,8 +61,8 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "", 1.5f},
       // The menus: their background, the logos, the dialogs' and buttons' icons.
       {"menu_background", "menu_background.svg", {12.8f, 6.4f}, "", 1.0f},
-      {"logo_game", "logo_game.svg", {6.0f, 2.4f}, "", 1.5f},
-      {"logo_studio", "logo_studio.svg", {6.0f, 4.0f}, "", 1.0f},
+      {"logo_game", "logo_game.svg", {6.0f, 3.0f}, "", 1.5f},
+      {"logo_studio", "logo_studio.svg", {6.0f, 3.0f}, "", 1.5f},
       {"wait_glass", "wait_glass.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_coin", "icon_coin.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_coins_stack", "icon_coins_stack.svg", {1.0f, 1.0f}, "", 1.0f},

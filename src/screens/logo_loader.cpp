@@ -8,6 +8,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
+#include "engine/ui/text.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_look.h"
@@ -15,6 +16,8 @@
 using ui_look::Place;
 
 namespace {
+
+constexpr const char* kGameTitle = "MARROWFALL";
 
 // A press of the primary pointer (the left button, or a first finger) began this frame.
 bool PrimaryPressed() {
@@ -40,6 +43,8 @@ void LogoLoader::OnCreate() {
 }
 
 void LogoLoader::ShowLogo(int index) {
+  for (size_t i = 0; i < overlays.size(); ++i)
+    if (engine::Object* o = overlays[i].get()) o->SetActive(static_cast<int>(i) == index);
   if (engine::Image* image = logo.get(); image && index < static_cast<int>(logos.size()))
     image->sprite = logos[static_cast<size_t>(index)];
   if (index < static_cast<int>(colors.size())) {
@@ -52,6 +57,11 @@ void LogoLoader::ShowLogo(int index) {
 void LogoLoader::SetAlpha(float a) {
   alpha_ = a;
   if (engine::Image* image = logo.get()) image->color = {1, 1, 1, a};
+  for (const auto& ref : overlays) {
+    engine::Object* o = ref.get();
+    if (!o) continue;
+    for (engine::Text* text : o->GetComponentsInChildren<engine::Text>(true)) text->color.a = a;
+  }
 }
 
 void LogoLoader::Tick() {
@@ -112,7 +122,21 @@ void LogoLoader::BuildScene(engine::Scene& scene) {
   engine::Image& back = ui_look::Panel(root, "Background", Place::Fill(), {1, 1, 1, 1}, 0);
   back.raycastTarget = false;
   engine::Image& picture = menu_look::Picture(
-      root, "Logo", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 60}, {1400, 840}), "");
+      root, "Logo", Place::At({0.5f, 0.5f}, {0.5f, 0.5f}, {0, 100}, {1300, 650}), "");
+  // The studio's name under its turnip; the game's name on its banner.
+  engine::Object& studio = ui_look::Node(picture.object(), "Studio", Place::Fill());
+  engine::Text& name =
+      ui_look::Label(studio, "Name", Place::At({0.5f, 0}, {0.5f, 1}, {0, -20}, {1300, 130}),
+                     "TURNIP LANTERN", 110);
+  name.color = {0.35f, 0.16f, 0.31f, 1};
+  name.outline = 0;
+  engine::Text& games = ui_look::Label(
+      studio, "Games", Place::At({0.5f, 0}, {0.5f, 1}, {0, -150}, {1300, 80}), "G A M E S", 64);
+  games.color = {0.6f, 0.35f, 0.54f, 1};
+  games.outline = 0;
+  engine::Object& title = ui_look::Node(picture.object(), "Title", Place::Fill());
+  ui_look::Label(title, "Name", Place::At({0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {1200, 200}),
+                 kGameTitle, 160);
   engine::Image& glass = menu_look::Picture(
       root, "Loading", Place::At({0.5f, 0}, {0.5f, 0}, {0, 70}, {120, 120}), "wait_glass");
   glass.object().SetActive(false);
@@ -125,5 +149,6 @@ void LogoLoader::BuildScene(engine::Scene& scene) {
   loader.logo = &picture;
   loader.background = &back;
   loader.chamoline = &glass.object();
+  loader.overlays = {&studio, &title};
   loader.OnCreate();
 }

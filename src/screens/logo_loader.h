@@ -36,6 +36,8 @@ class LogoLoader : public engine::Component {
   // What draws the logo (its colour's alpha is the fade) and the background behind it.
   engine::Ref<engine::Image> logo;
   engine::Ref<engine::Image> background;
+  // Per logo, the words drawn over or under it (shown with it, fading with it); may be none.
+  std::vector<engine::Ref<engine::Object>> overlays;
 
   void OnCreate() override;
   void Tick() override;

@@ -179,9 +179,12 @@ MainMenu& MainMenu::Build(Object& root) {
       self, "Background", Place::At(kCentre, kCentre, {0, 0}, {2560, 1280}), "menu_background");
   background.color = {1, 1, 1, 1};
   menu.logoimg =
-      &menu_look::Picture(self, "Logo", Place::At({0.5f, 1}, {0.5f, 1}, {0, -40}, {1100, 440}),
+      &menu_look::Picture(self, "Logo", Place::At({0.5f, 1}, {0.5f, 1}, {0, -10}, {1000, 500}),
                           "logo_game")
            .object();
+  // The name on the logo's banner.
+  ui_look::Label(*menu.logoimg.get(), "Title",
+                 Place::At({0.5f, 0.4f}, {0.5f, 0.5f}, {0, 0}, {900, 160}), "MARROWFALL", 120);
 
   ButtonOnlyLeft& play = menu_look::CaptionButton(
       self, "PlayButton", Place::At(kCentre, kCentre, {0, -130}, {620, 210}), menu_look::kGreen,
