@@ -9,12 +9,10 @@ namespace {
 
 constexpr int kCount = static_cast<int>(MENU_TEXT::ALL);
 
-constexpr std::array<std::string_view, kCount> kNames = {"OK",          "YES",
-                                                         "NO",          "COMING_CAPTION",
-                                                         "COMING_TEXT", "PROMO_BUTTON",
-                                                         "PROMO_TITLE", "PROMO_MESSAGE",
-                                                         "PROMO_HINT",  "PROMO_TYPE_HINT",
-                                                         "PROMO_EMPTY", "PROMO_UNKNOWN"};
+constexpr std::array<std::string_view, kCount> kNames = {
+    "OK",           "YES",           "NO",         "COMING_CAPTION",  "COMING_TEXT",
+    "PROMO_TITLE",  "PROMO_MESSAGE", "PROMO_HINT", "PROMO_TYPE_HINT", "PROMO_EMPTY",
+    "PROMO_UNKNOWN"};
 
 const std::array<LocalizedText, kCount>& Table() {
   static const std::array<LocalizedText, kCount> table = [] {
