@@ -27,7 +27,9 @@
 #include "screens/button_only_left.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/menu_controller.h"
+#include "screens/menu_query.h"
 #include "screens/ui_look.h"
+#include "services/platform_services.h"
 
 using engine::Color;
 using engine::Object;
@@ -106,6 +108,8 @@ DesktopBattle& DesktopBattle::Start(engine::World& world, std::optional<int> lev
   BaseMenu::Init();
   ui_look::InstallLabelWriter();
   RegisterScenes();
+  PlatformServices::Install(world);
+  MenuQuery::Install(MenuController::ActiveMenuName, MenuController::ActivePopupName);
   if (levelId) {
     GameLogic::_levelLocationNumber = *levelId;
     world.LoadScene(BackScale::SceneNameFor(*levelId));

@@ -3,7 +3,12 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <optional>
+
+namespace engine {
+class World;
+}
 
 // Frames a battle screenshot runs when none are asked for: the fighters have landed by then.
 inline constexpr int kScreenshotDefaultFrames = 180;
@@ -15,6 +20,8 @@ struct DesktopRun {
   bool softwareRenderer = false;
   bool sound = true;
   int maxFrames = 0;  // 0: until the player quits
+  // Called before each frame (a script's input); answering false ends the run.
+  std::function<bool(engine::World&)> betweenFrames;
 };
 
 struct BattleScreenshot {

@@ -22,6 +22,7 @@
 #include "screens/text_prompt_menu.h"
 #include "screens/toggle_only_left.h"
 #include "screens/wait_menu.h"
+#include "services/ad_manager.h"
 
 using engine::Object;
 using ui_look::Place;
@@ -162,7 +163,19 @@ void MainMenu::ReedemError(const std::string& error) {
 }
 
 void MainMenu::ExitPrompt() {
-  if (ExitMenu* exit = exitMenu.get()) exit->Ask(this);
+  // The publisher's host runs its own exit flow where it has one; ours is the exit question.
+  const engine::Ref<MainMenu> self(this);
+  auto ask = [self] {
+    if (MainMenu* menu = self.get())
+      if (ExitMenu* exit = menu->exitMenu.get()) exit->Ask(menu);
+  };
+  ADManager* bridge = ADManager::_instance.get();
+  if (!bridge) {
+    ask();
+    return;
+  }
+  ADManager::SetExitHandler(ask);
+  bridge->exitGame();
 }
 
 void MainMenu::ClickBackButton() {
