@@ -106,12 +106,27 @@ TEST_F(MenuJourney, LogosMainMenuAndPlayLoadTheIntroBattle) {
   EXPECT_FALSE(GameLogic::inGame());
 }
 
-TEST_F(MenuJourney, AfterTheIntroPlayOpensTheFurthestLevel) {
+TEST_F(MenuJourney, AfterTheIntroPlayOpensTheFurthestLevelAndEscLeadsBack) {
   engine::Prefs().SetInt("was_intro", 1);
   StartAtTheMainMenu();
   Tap("PlayButton");
-  ASSERT_TRUE(host.RunUntil([] { return GameLogic::inGame(); }, 10));
+  ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10));
   EXPECT_EQ(0, GameLogic::levelLocationNumber());
+  Key(engine::Key::Back);
+  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 5));
+  EXPECT_FALSE(GameLogic::inGame());
+  EXPECT_FALSE(host.world().quitting());
+}
+
+TEST_F(MenuJourney, TheShopBadgeCountsTheOffersTheCoinsBuy) {
+  StartAtTheMainMenu();
+  engine::Object* badge = host.world().FindObject("ShopButton")->Find("Badge");
+  ASSERT_NE(nullptr, badge);
+  EXPECT_FALSE(badge->activeSelf());  // a first run's coins buy nothing
+  Upgrade::AddCoins(100000);
+  EXPECT_TRUE(badge->activeSelf());
+  const std::string count = badge->Find("Count")->GetComponent<engine::Text>()->text;
+  EXPECT_GT(std::stoi(count), 0);
 }
 
 TEST_F(MenuJourney, TheBackKeyOnAPopupClosesOnlyThePopup) {
