@@ -23,6 +23,7 @@
 #include "screens/toggle_only_left.h"
 #include "screens/wait_menu.h"
 #include "services/ad_manager.h"
+#include "services/kiv_adv.h"
 
 using engine::Object;
 using ui_look::Place;
@@ -77,6 +78,7 @@ int MainMenu::FurthestLevel() {
 
 void MainMenu::Play() {
   if (!IntroDue()) {
+    KIV_ADV::ShowAdv(KIV_ADV::Adv_Type::Start);
     // The level map takes this over once it is built.
     StartBattle(FurthestLevel());
     return;
