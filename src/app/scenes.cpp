@@ -9,6 +9,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/physics_2d_raycaster.h"
 #include "engine/render/camera.h"
+#include "forces/drops_scene.h"
 #include "screens/back_scale.h"
 #include "screens/comic_stand_in.h"
 #include "screens/logo_loader.h"
@@ -25,6 +26,7 @@ void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
   events.AddComponent<SingleTouchInputModule>();
   forces_scene::Install(world, figures.fighters);
   enemies_scene::Install(world, figures.enemies);
+  drops_scene::Install(world);
 }
 
 void RegisterScenes() {

@@ -413,6 +413,10 @@ void GameLogic::SetHint(int index) {
   if (screen && screen->object().activeInHierarchy()) screen->SetHint(index);
 }
 
+bool GameLogic::ViewEnemy(const std::type_info& /*enemyType*/) {
+  return false;
+}
+
 // --- Points, kills, bonuses and gadgets.
 
 void GameLogic::AddPoints(int value, std::string_view /*reason*/) {
