@@ -104,6 +104,20 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_sound_off", "icon_sound_off.svg", {0.8f, 0.8f}, "", 1.0f},
       {"icon_gift", "icon_gift.svg", {0.8f, 0.8f}, "", 1.0f},
       {"icon_exit", "icon_exit.svg", {0.8f, 0.8f}, "", 1.0f},
+      // The level map: one picture per location with its path, and the map's icons.
+      {"map_00", "map_00.svg", {12.8f, 6.4f}, "", 1.0f},
+      {"map_01", "map_01.svg", {12.8f, 6.4f}, "", 1.0f},
+      {"map_02", "map_02.svg", {12.8f, 6.4f}, "", 1.0f},
+      {"icon_lock", "icon_lock.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_star", "icon_star.svg", {0.5f, 0.5f}, "", 1.0f},
+      {"icon_star_empty", "icon_star_empty.svg", {0.5f, 0.5f}, "", 1.0f},
+      {"icon_heart", "icon_heart.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_back", "icon_back.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_arrow", "icon_arrow.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_arrow_left", "icon_arrow_left.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_frog", "icon_frog.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_eggplant", "icon_eggplant.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_carrot", "icon_carrot.svg", {1.0f, 1.0f}, "", 1.0f},
   };
   return pictures;
 }
