@@ -118,6 +118,14 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_frog", "icon_frog.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_eggplant", "icon_eggplant.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_carrot", "icon_carrot.svg", {1.0f, 1.0f}, "", 1.0f},
+      // The fighters' portraits of the battle's popups.
+      {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_corn", "corn.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_peas", "peas.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_cucumber", "cucumber.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_pumpkin", "pumpkin.svg", {1.2f, 1.1f}, "", 2.0f},
+      {"portrait_pepper", "pepper.svg", {1.4f, 1.4f}, "", 2.0f},
   };
   return pictures;
 }
