@@ -108,23 +108,29 @@ TEST_F(MenuJourney, LogosMainMenuAndPlayLoadTheIntroBattle) {
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10))
       << static_cast<int>(GameLogic::phase());
 
-  // Once the intro is over, the game comes back to the menus, and Play no longer starts it.
+  // Once the intro is over, the game comes back to the level map, and Play no longer starts it.
   GameLogic::ForceLose();
-  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 15));
+  ASSERT_TRUE(
+      host.RunUntil([] { return MenuController::ActiveMenuName() == "LevelSelectMenu"; }, 15));
   EXPECT_EQ(1, engine::Prefs().GetInt("was_intro", 0));
   EXPECT_FALSE(GameLogic::inGame());
 }
 
-TEST_F(MenuJourney, AfterTheIntroPlayOpensTheFurthestLevelAndEscLeadsBack) {
+TEST_F(MenuJourney, AfterTheIntroPlayOpensTheMapAndLeavingTheBattleLeadsBackToIt) {
   engine::Prefs().SetInt("was_intro", 1);
   StartAtTheMainMenu();
   Tap("PlayButton");
+  EXPECT_EQ("LevelSelectMenu", Menu());
+  Tap("Level_0");
+  EXPECT_EQ("BriefingMenu", Popup());
+  Tap("BriefingPlay");
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::inGame(); }, 10));
   CloseTheOpeningHint();
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10));
   EXPECT_EQ(0, GameLogic::levelLocationNumber());
   Key(engine::Key::Back);
-  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 5));
+  ASSERT_TRUE(
+      host.RunUntil([] { return MenuController::ActiveMenuName() == "LevelSelectMenu"; }, 5));
   EXPECT_FALSE(GameLogic::inGame());
   EXPECT_FALSE(host.world().quitting());
 }
