@@ -67,6 +67,14 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"poison_bubbles", "poison_bubbles.svg", {0.6f, 0.6f}, "effects", 1.5f},
       {"cage_sparks", "cage_sparks.svg", {0.9f, 0.9f}, "", 1.5f},
       {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "", 1.5f},
+      // The fighters' portraits of the battle's popups.
+      {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_corn", "corn.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_peas", "peas.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_cucumber", "cucumber.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_pumpkin", "pumpkin.svg", {1.2f, 1.1f}, "", 2.0f},
+      {"portrait_pepper", "pepper.svg", {1.4f, 1.4f}, "", 2.0f},
   };
   return pictures;
 }
