@@ -167,9 +167,6 @@ class GameLogic : public engine::Component {
   static void InitWaves(const std::vector<float>& waves);
   static void SetCarrotKillCount(bool kill);
   static void SetHint(int index);
-  // An enemy or battle object of that class has come into view for the first time; the
-  // tutorial hints listen for it. Answers false.
-  static bool ViewEnemy(const std::type_info& enemyType);
 
   // --- Tutorial hints (battle/tutorial_hints.h has the schedule).
   // An enemy or object of that exact class first came into view; with no class, play has
