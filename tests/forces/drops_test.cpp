@@ -1,6 +1,6 @@
 // The air drops in the shipped battle scene: the drop timing, the bomb's share of the drops,
 // the parachute's descent, tapping a load (the bomb's blast, the box's bonus) and the loads
-// opening without effect when the battle ends.
+// opening without effect when the battle ends, and a restart clearing them.
 #include <cmath>
 #include <set>
 
@@ -228,6 +228,23 @@ TEST_F(Drops, WhenTheBattleEndsEveryLoadOpensWithoutEffect) {
   EXPECT_TRUE(Bonus::all.empty());
   EXPECT_EQ(0, near.deaths);
   EXPECT_FLOAT_EQ(5, near.health());
+}
+
+TEST_F(Drops, ARestartClearsTheDropsAndTheirCountsAndWaitsTheLongestIntervalAgain) {
+  LoadAndPlay("drops_quiet.txt");
+  ASSERT_TRUE(host->RunUntil([] { return Bonuses::count == 2; }, 10));
+  Bonuses::canShake = true;
+  Bonuses::Reload();
+  Bonuses::silverCount = Bonuses::goldCount = 1;
+  ASSERT_TRUE(GameLogic::_this->PreStartLevel(false));
+  Frames(1);
+  EXPECT_TRUE(Live<Parachute>().empty());
+  EXPECT_TRUE(AeroBase::all.empty());
+  EXPECT_EQ(0, Bonuses::count);
+  EXPECT_EQ(0, Bonuses::silverCount + Bonuses::goldCount);
+  EXPECT_FALSE(Bonuses::canShake);
+  EXPECT_FALSE(Bonuses::isReload);
+  EXPECT_FLOAT_EQ(4, scheduler()._aeroBonusTime);
 }
 
 }  // namespace
