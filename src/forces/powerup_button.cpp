@@ -58,8 +58,9 @@ bool PowerupButton::HintHolds(int id, int enemies, int bags, int annihilation, i
 
 void PowerupButton::Reset() {
   _extra = 0;
+  // Locked while the teaching level has no points; usable again once it has.
   const int level = TeachingLevel(id);
-  if (level >= 0 && Kelto_Progress::GetLevelPoints(0, level) <= 0) canUse = false;
+  canUse = level < 0 || Kelto_Progress::GetLevelPoints(0, level) > 0;
   if (engine::Button* b = button.get()) b->colors.disabledColor = kLockedColor;
 }
 
