@@ -17,9 +17,9 @@
 
 namespace {
 
-constexpr int kCrowd = 6;
-// The crowd counts enemies left of this column (in sight of the fighters).
-constexpr float kCrowdColumn = 11.2f;
+constexpr int kCrowd = 5;
+// The crowd counts enemies left of this column: well into the field, under the bombs.
+constexpr float kCrowdColumn = 11;
 
 GameMenu* Menu() {
   GameLogic* battle = GameLogic::_this.get();

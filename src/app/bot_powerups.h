@@ -1,5 +1,5 @@
 // What the built-in player does with the power-ups and the allies, as a person would: it calls
-// in the airstrike on a crowd (six enemies in the fighters' sight) and first aid when a bag has
+// in the airstrike on a crowd (five enemies well into the field) and first aid when a bag has
 // lost a point, by pressing their buttons; it presses a highlighted power-up button when the
 // tutorial asks; it taps an allied plane once enemies walk below or ahead of it, and an idling frog
 // when an enemy it could eat is on the field. It looks only at what is drawn on the screen.
