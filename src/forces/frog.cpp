@@ -305,7 +305,6 @@ bool Frog::StartSpecial() {
   target->StartEat();
   _targetEnemy = target;
   _targetEnemyScale = target->transform().localScale();
-  _target = target->GetCollider().center();
   _phase = FROG_PHASE::SPECIAL_START;
   _time = 0;
   PlayAnim(Index(FROG_PHASE::SPECIAL_START), 0);
