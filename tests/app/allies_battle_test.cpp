@@ -13,6 +13,7 @@
 #include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
+#include "battle/const.h"
 #include "battle/game_logic.h"
 #include "battle/path_class.h"
 #include "economy/kelto_progress.h"
@@ -73,7 +74,7 @@ class AlliesWholeBattle : public testing::Test {
   }
 
   static Outcome Play(const std::string& file, std::uint32_t seed,
-                      const std::function<void()>& prepare = {}) {
+                      const std::function<void()>& prepare = {}, int levelId = kLevelId) {
     Reset();
     engine::TestHostOptions options;
     options.seed = seed;
@@ -83,10 +84,10 @@ class AlliesWholeBattle : public testing::Test {
     engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, [](engine::Scene& scene) {
       BuildGameBattleScene(scene, TestFigures());
     });
-    GameLogic::_levelLocationNumber = kLevelId;
+    GameLogic::_levelLocationNumber = levelId;
     host.world().LoadScene(std::string(kBattleSceneName));
     EXPECT_TRUE(GameLogic::inGame());
-    GameLogic::_this->allLevels->location1[kLevelId] = "levels/" + file;
+    GameLogic::_this->allLevels->location1[levelId] = "levels/" + file;
     Bot bot;
     Outcome outcome;
     std::map<const void*, float> bombs;  // each ally's bomb and its last height
@@ -158,6 +159,18 @@ TEST_F(AlliesWholeBattle, AnAirstrikeFromItsButtonKillsACrowd) {
     bombed += 12 - played.kills;
   }
   EXPECT_GT(bombed, 0);
+}
+
+TEST_F(AlliesWholeBattle, OnTheFirstAidLevelTheBotPressesTheHighlightedButtonAndWins) {
+  // Level 16 teaches first aid: its bags start hurt, and the first enemy brings the highlight
+  // with two free charges of a power-up still locked.
+  for (std::uint32_t seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    const Outcome played = Play("allies_frog.txt", seed, {}, CONST::FIRS_AID_LEVEL_NUMBER);
+    EXPECT_TRUE(played.won);
+    EXPECT_GT(played.healed, 0);
+    EXPECT_GE(Upgrade::GetSpec(2), 0);  // unlocked for good
+  }
 }
 
 }  // namespace
