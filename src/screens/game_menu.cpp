@@ -157,6 +157,13 @@ void GameMenu::Pause() {
   GameLogic::Pause();
 }
 
+void GameMenu::SetActive(bool value) {
+  BaseMenu::SetActive(value);
+  if (!value) return;
+  for (const auto& ref : powerupButton)
+    if (PowerupButton* button = ref.get()) button->Tick();
+}
+
 void GameMenu::ClickBackButton() {
   const bool acts =
       popup ? activePopupMenu() == this : activePopupMenu() == nullptr && activeMenu() == this;

@@ -94,6 +94,8 @@ class GameMenu : public BaseMenu {
   // The back key and back button: pauses (through Pause) while this screen is the active menu
   // by the framework's test; the screen never closes.
   void ClickBackButton() override;
+  // Shown, the power-up buttons bring their counts and states in line at once.
+  void SetActive(bool value) override;
   // The hand-over to the result screen.
   void GameOver(bool win);
   // New achievements are queued: they are shown before the result screen.
