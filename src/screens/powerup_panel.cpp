@@ -20,10 +20,10 @@ using ui_look::Place;
 
 namespace {
 
-constexpr float kSize = 150;
-constexpr float kSpacing = 190;
-constexpr float kBottom = 26;
-constexpr float kBadge = 62;
+constexpr float kSize = 112;
+constexpr float kSpacing = 142;
+constexpr float kBottom = 6;
+constexpr float kBadge = 50;
 constexpr std::array<const char*, 3> kPictures{"powerup_annihilation", "powerup_untouchable",
                                                "powerup_first_aid"};
 constexpr std::array<Color, 3> kColors{Color{0.9f, 0.34f, 0.2f, 1}, Color{0.3f, 0.62f, 0.92f, 1},
@@ -36,7 +36,7 @@ PowerupButton& BuildButton(GameMenu& menu, Object& row, int id) {
                            Place::At({0.5f, 0}, {0.5f, 0}, {x, kBottom}, {kSize, kSize}),
                            kColors[static_cast<size_t>(id)], kSize / 2);
   Object& root = button.object();
-  engine::Image& picture = ui_look::Panel(root, "Picture", Place::Fill(14), Color::white(), 0);
+  engine::Image& picture = ui_look::Panel(root, "Picture", Place::Fill(10), Color::white(), 0);
   picture.raycastTarget = false;
   picture.sprite = kPictures[static_cast<size_t>(id)];
 
@@ -47,10 +47,10 @@ PowerupButton& BuildButton(GameMenu& menu, Object& row, int id) {
   flash.object().SetActive(false);
 
   engine::Image& badge =
-      ui_look::Panel(root, "Badge", Place::At({1, 1}, {0.5f, 0.5f}, {-14, -14}, {kBadge, kBadge}),
+      ui_look::Panel(root, "Badge", Place::At({1, 1}, {0.5f, 0.5f}, {-10, -10}, {kBadge, kBadge}),
                      {0.86f, 0.16f, 0.14f, 1}, kBadge / 2, true);
   badge.raycastTarget = false;
-  engine::Text& count = ui_look::Label(badge.object(), "Count", Place::Fill(), "0", 40);
+  engine::Text& count = ui_look::Label(badge.object(), "Count", Place::Fill(), "0", 32);
 
   Object& hint = ui_look::Node(root, "Hint", Place::At({0.5f, 1}, {0.5f, 0}, {0, 10}, {90, 110}));
   ui_look::Shape(
