@@ -248,6 +248,25 @@ TEST_F(Allies, TheLevelsFirstAllyComesOnTheFirstFrameOfPlayFromTheLeft) {
   EXPECT_FALSE(Enemies::_this->_wasntFirstGoodPilot);
 }
 
+TEST_F(Allies, TheSpawnerBringsFrogsInNeverMoreAtOnceThanTheLevelsCount) {
+  LoadAndPlay("allies_frog.txt");
+  size_t most = 0;
+  int seen = 0;
+  const Frog* last = nullptr;
+  for (int f = 0; f < static_cast<int>(30 / host->frameSeconds()); ++f) {
+    Frames(1);
+    const std::vector<Frog*> frogs = Live<Frog>();
+    most = std::max(most, frogs.size());
+    if (!frogs.empty() && frogs[0] != last) {
+      ++seen;
+      last = frogs[0];
+      EXPECT_NE(FROG_PHASE::NO, frogs[0]->_phase);  // the spawner ran its appearance step
+    }
+  }
+  EXPECT_EQ(1u, most);
+  EXPECT_GE(seen, 2);
+}
+
 // --- The frog.
 
 TEST(FrogTarget, TheFarthestWithinTwoCellRadiiOrTheNearestBeyond) {
