@@ -71,14 +71,6 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"poison_bubbles", "poison_bubbles.svg", {0.6f, 0.6f}, "effects", 1.5f},
       {"cage_sparks", "cage_sparks.svg", {0.9f, 0.9f}, "", 1.5f},
       {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "", 1.5f},
-      // The fighters' portraits of the battle's popups.
-      {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
-      {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},
-      {"portrait_corn", "corn.svg", {1.4f, 1.4f}, "", 2.0f},
-      {"portrait_peas", "peas.svg", {1.4f, 1.4f}, "", 2.0f},
-      {"portrait_cucumber", "cucumber.svg", {1.4f, 1.4f}, "", 2.0f},
-      {"portrait_pumpkin", "pumpkin.svg", {1.2f, 1.1f}, "", 2.0f},
-      {"portrait_pepper", "pepper.svg", {1.4f, 1.4f}, "", 2.0f},
       // The allies and the power-ups.
       {"pilot_bomb", "pilot_bomb.svg", {0.5f, 0.85f}, "", 1.5f},
       {"baron_bomb", "baron_bomb.svg", {0.6f, 1.0f}, "", 1.5f},
@@ -124,6 +116,14 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_sound_off", "icon_sound_off.svg", {0.8f, 0.8f}, "", 1.0f},
       {"icon_gift", "icon_gift.svg", {0.8f, 0.8f}, "", 1.0f},
       {"icon_exit", "icon_exit.svg", {0.8f, 0.8f}, "", 1.0f},
+      // The fighters' portraits of the battle's popups.
+      {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_corn", "corn.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_peas", "peas.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_cucumber", "cucumber.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_pumpkin", "pumpkin.svg", {1.2f, 1.1f}, "", 2.0f},
+      {"portrait_pepper", "pepper.svg", {1.4f, 1.4f}, "", 2.0f},
   };
   return pictures;
 }

@@ -20,8 +20,8 @@ std::map<std::string, std::function<std::vector<std::string>()>> KnownFiles() {
       {AllBriefing::kTextFileName, AllBriefing::TextIds},
       {AllBriefing::kCaptionFileName, AllBriefing::CaptionIds},
       {ShopDesc::kFileName, ShopDesc::TextIds},
-      {HintTexts::kFileName, HintTexts::TextIds},
       {MenuTexts::kFileName, MenuTexts::FileIds},
+      {HintTexts::kFileName, HintTexts::TextIds},
   };
 }
 

@@ -395,34 +395,49 @@ TEST_F(Hints, AFireRequestDuringAReloadShowsTheIntrosReloadHint) {
   EXPECT_EQ(TutorialHints::kIntroReloadHint, hint().index);
 }
 
-TEST_F(Hints, AFiredCornStopsTheTomatoHints) {
-  Start(2, "hints_corn.txt");
+struct LobberCase {
+  const char* file;
+  bool tomato;
+};
+
+class LobberShot : public Hints, public testing::WithParamInterface<LobberCase> {};
+
+TEST_P(LobberShot, AFiredTomatoOrCornStopsTheTomatoHints) {
+  Start(2, GetParam().file);
   HoldTheBags();
   CloseHint();
   PlantControl& line = *PlantControl::_this;
-  BasePlant* corn = line.plant(0);
-  ASSERT_NE(nullptr, corn);
+  BasePlant* lobber = line.plant(0);
+  ASSERT_NE(nullptr, lobber);
   const float r = CONST::CELL_RADIUS;
   if (line._activePlant != 0) {
-    // The player selects the corn first.
+    // The player selects it first.
     host.Press(
-        Bot::ToScreen(corn->transform().position().xy() + engine::Vec2(-0.5f * r, 0.25f * r)));
+        Bot::ToScreen(lobber->transform().position().xy() + engine::Vec2(-0.5f * r, 0.25f * r)));
     host.RunFrames(1);
     host.Release();
     host.RunFrames(10);
   }
   ASSERT_EQ(0, line._activePlant);
   // Aim to the right of it and let go.
-  host.Press(Bot::ToScreen(corn->transform().position().xy() + engine::Vec2(5 * r, 0)));
+  host.Press(Bot::ToScreen(lobber->transform().position().xy() + engine::Vec2(5 * r, 0)));
   host.RunFrames(20);
   host.Release();
-  ASSERT_TRUE(host.RunUntil([&] { return battle()._cornShot; }, 3));
+  bool& shot = GetParam().tomato ? battle()._tomatoShot : battle()._cornShot;
+  ASSERT_TRUE(host.RunUntil([&] { return shot; }, 3));
   EXPECT_EQ(-1, battle()._tomatoSecondHint);
   PlayUntil(30);
-  EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  EXPECT_GT(battle()._roundTime, 30);
   EXPECT_FALSE(HintShown());
   EXPECT_EQ(1, HintLines());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LobberShot,
+                         testing::Values(LobberCase{"hints_corn.txt", false},
+                                         LobberCase{"hints_tomato.txt", true}),
+                         [](const testing::TestParamInfo<LobberCase>& info) {
+                           return info.param.tomato ? "Tomato" : "Corn";
+                         });
 
 TEST_F(Hints, TheReloadHintIsTheIntrosOnly) {
   Start(5);
