@@ -5,6 +5,7 @@
 
 #include "app/bot_aim.h"
 #include "app/bot_drops.h"
+#include "app/bot_powerups.h"
 #include "battle/const.h"
 #include "battle/game_logic.h"
 #include "battle/input_element_base.h"
@@ -132,7 +133,7 @@ std::optional<engine::Vec2> Bot::ElementToTap() const {
   for (const auto& ref : InputElementBase::all) {
     const InputElementBase* element = ref.get();
     if (!element || !element->CanProcess() || !element->object().activeInHierarchy()) continue;
-    if (BotDrops::IsDrop(*element)) continue;
+    if (BotDrops::IsDrop(*element) || BotPowerups::IsAlly(*element)) continue;
     const engine::Vec2 at = element->transform().position().xy();
     if (std::fabs(at.x) > PathClass::XToCellCenterX(11.5f) ||
         std::fabs(at.y) > PathClass::YToCellCenterY(-0.4f))
@@ -149,12 +150,15 @@ std::optional<engine::Vec2> Bot::PopupButton(float now) {
     button = hint->closeButton.get();
   else if (auto* offer = dynamic_cast<TempUpgradePopup*>(popup))
     button = (options_.takeTempUpgrade ? offer->takeButton : offer->declineButton).get();
+  else if (!popup)
+    button = BotPowerups::HighlightedButton();
   if (!button || !button->object().activeInHierarchy()) {
     popupSeen_ = nullptr;
     return std::nullopt;
   }
-  if (popupSeen_ != popup) {
-    popupSeen_ = popup;
+  const void* seen = popup ? static_cast<const void*>(popup) : button;
+  if (popupSeen_ != seen) {
+    popupSeen_ = seen;
     popupSince_ = now;
   }
   // A popup scales in and is read before it is answered.
@@ -293,6 +297,13 @@ void Bot::Step() {
   if (!options_.fight) return;
   if (now - lastPress_ < options_.pressInterval) return;
 
+  if (auto press = options_.tapElements ? BotPowerups::Choose() : std::nullopt;
+      press && (press->screen || OnField(press->at))) {
+    press->screen ? PressScreen(press->at) : Press(press->at);
+    lastPress_ = now;
+    ++stats_.elementTaps;
+    return;
+  }
   if (auto element = ElementToTap(); element && OnField(*element)) {
     Press(*element);
     lastPress_ = now;

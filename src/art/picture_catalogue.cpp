@@ -71,6 +71,18 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"poison_bubbles", "poison_bubbles.svg", {0.6f, 0.6f}, "effects", 1.5f},
       {"cage_sparks", "cage_sparks.svg", {0.9f, 0.9f}, "", 1.5f},
       {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "", 1.5f},
+      // The allies and the power-ups.
+      {"pilot_bomb", "pilot_bomb.svg", {0.5f, 0.85f}, "", 1.5f},
+      {"baron_bomb", "baron_bomb.svg", {0.6f, 1.0f}, "", 1.5f},
+      {"airstrike_bomb", "airstrike_bomb.svg", {0.5f, 0.85f}, "", 1.5f},
+      {"frog_tongue", "frog_tongue.svg", {1.0f, 0.14f}, "", 1.5f},
+      {"fly_bomb", "fly_bomb.svg", {0.5f, 0.36f}, "", 1.5f},
+      {"slow_sheet", "slow_sheet.svg", {1.2f, 1.2f}, "", 1.5f},
+      {"powerup_annihilation", "powerup_annihilation.svg", {0.8f, 0.8f}, "", 2.0f},
+      {"powerup_untouchable", "powerup_untouchable.svg", {0.8f, 0.8f}, "", 2.0f},
+      {"powerup_first_aid", "powerup_first_aid.svg", {0.8f, 0.8f}, "", 2.0f},
+      {"powerup_locked", "powerup_locked.svg", {0.8f, 0.8f}, "", 2.0f},
+      {"powerup_flash", "powerup_flash.svg", {0.9f, 0.9f}, "", 2.0f},
       // The menus: their background, the logos, the dialogs' and buttons' icons.
       {"menu_background", "menu_background.svg", {12.8f, 6.4f}, "", 1.0f},
       {"logo_game", "logo_game.svg", {6.0f, 3.0f}, "", 1.5f},

@@ -20,6 +20,7 @@
 
 class GameMenuView;
 class HintPopup;
+class PowerupButton;
 class TempUpgradePopup;
 
 class GameMenu : public BaseMenu {
@@ -58,6 +59,8 @@ class GameMenu : public BaseMenu {
   engine::Ref<TempUpgradePopup> tempUpgradePopup;
   // The power-up highlight last asked for by the tutorial; -1 for none.
   int powerupHintAsked = -1;
+  // The three power-up buttons, by power-up id (made with the view).
+  std::array<engine::Ref<PowerupButton>, 3> powerupButton;
 
   // Canvas units between two carrot marks, and their height below the row's anchor.
   static constexpr float kCarrotSpacing = 160;
@@ -77,12 +80,10 @@ class GameMenu : public BaseMenu {
   void SetEnableEarthQuake(bool value) { earthQuakeButton = value; }
   // Pauses the battle for tutorial hint `index`; closing the hint resumes it.
   void SetHint(int index);
-  // Highlights power-up button `index` and pauses the battle; -1 ends every highlight and
-  // resumes.
+  // Highlights power-up button `index` over a dark backdrop, gives it two free charges and
+  // pauses the battle; -1 ends every highlight and resumes.
   void SetPowerupHint(int index);
-  // The tutorial's wish to highlight power-up button `index`. The power-up buttons are not on
-  // the screen yet, so it is only noted: a highlight that paused the battle would leave no
-  // button to resume it.
+  // The tutorial's call to highlight power-up button `index` (noted, then highlighted).
   void ShowPowerupHint(int index);
   // Pauses the battle for the free temporary-upgrade offer of fighter `index` (an
   // UPGRADE_ENTITY) whose real level is `value`; closing the offer resumes it.
@@ -93,14 +94,20 @@ class GameMenu : public BaseMenu {
   // The back key and back button: pauses (through Pause) while this screen is the active menu
   // by the framework's test; the screen never closes.
   void ClickBackButton() override;
+  // Shown, the power-up buttons bring their counts and states in line at once.
+  void SetActive(bool value) override;
   // The hand-over to the result screen.
   void GameOver(bool win);
   // New achievements are queued: they are shown before the result screen.
   void ShowGotAchievement();
 
   // --- Bound to the controls.
-  // Power-up `value` (0 airstrike, 1 untouchable, 2 first aid) with a stored charge.
+  // Power-up `value` (0 airstrike, 1 untouchable, 2 first aid): a free charge first, else a
+  // stored one; with neither the battle pauses for the purchase.
   void UsePowerup(int value);
+  // The purchase's answer: `count` charges of power-up `value` were bought (0 for none); a
+  // bought charge is used at once, and the battle resumes either way.
+  void PowerupBought(int value, int count);
   void EarthQuake();
 
   // Builds the screen's look under its object.

@@ -46,7 +46,7 @@ enemies_scene::Figures WalkerFigures() {
 
 // The battle scene with everything a battle of infantry needs, and the pointer input.
 void BuildWholeBattle(engine::Scene& scene) {
-  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures()});
+  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures(), {}});
 }
 
 class WholeBattle : public testing::Test {

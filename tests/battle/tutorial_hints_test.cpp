@@ -458,8 +458,9 @@ TEST_F(Hints, PowerupLevelsAskForTheirHighlightAndShowNoSightingHint) {
   GameLogic::ViewEnemyMagic();
   EXPECT_EQ(1, menu().powerupHintAsked);
   EXPECT_TRUE(battle().wasShowFirstEnemy);
-  // Nothing pauses yet: the buttons are not on the screen.
-  EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  // The untouchability button is highlighted over the paused battle.
+  EXPECT_EQ(GAME_PHASE::PAUSE, GameLogic::phase());
+  EXPECT_TRUE(menu().powerupHints[1]);
 }
 
 TEST_F(Hints, APowerupLevelWonWithPointsAsksForNoHighlight) {
