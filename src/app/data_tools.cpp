@@ -8,14 +8,14 @@
 #include <string>
 #include <variant>
 
+#include "art/art_library.h"
 #include "battle/all_levels.h"
 #include "battle/game_level.h"
 #include "battle/star_price_table.h"
-#include "art/art_library.h"
 #include "content/check_texts.h"
+#include "engine/anim/figure.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/log.h"
-#include "engine/anim/figure.h"
 
 namespace {
 

@@ -6,9 +6,10 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
-  auto cl = ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--level", "-31",
-                              "--bot", "--data-dir", "/tmp/x", "--screenshot", "a.png"},
-                             error);
+  auto cl =
+      ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--level", "-31", "--bot",
+                        "--data-dir", "/tmp/x", "--screenshot", "a.png", "--script", "journey.txt"},
+                       error);
   ASSERT_TRUE(cl) << error;
   EXPECT_TRUE(cl->headless);
   EXPECT_TRUE(cl->bot);
@@ -17,6 +18,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->level, -31);
   EXPECT_EQ(cl->dataDir, "/tmp/x");
   EXPECT_EQ(cl->screenshot, "a.png");
+  EXPECT_EQ(cl->script, "journey.txt");
 }
 
 TEST(CommandLineTest, RejectsBadArguments) {
@@ -25,9 +27,13 @@ TEST(CommandLineTest, RejectsBadArguments) {
     std::string message;
   };
   const Case cases[] = {
-      {{"--frames"}, "--frames needs"},  {{"--frames", "ten"}, "'ten'"},
-      {{"--frames", "-1"}, "0 or more"}, {{"--seed", "1x"}, "'1x'"},
-      {{"--level", ""}, "level id"},     {{"--fly"}, "unknown option '--fly'"},
+      {{"--frames"}, "--frames needs"},
+      {{"--frames", "ten"}, "'ten'"},
+      {{"--frames", "-1"}, "0 or more"},
+      {{"--seed", "1x"}, "'1x'"},
+      {{"--level", ""}, "level id"},
+      {{"--fly"}, "unknown option '--fly'"},
+      {{"--script"}, "--script needs a script file"},
   };
   for (const Case& c : cases) {
     std::string error;
