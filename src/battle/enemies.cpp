@@ -9,6 +9,7 @@
 #include "battle/prefabs.h"
 #include "enemies/base_enemy.h"
 #include "enemies/default_boss.h"
+#include "enemies/plate_enemy.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -18,13 +19,14 @@
 #include "engine/device/random.h"
 #include "forces/fertilizer.h"
 
-// --- The neighbours the spawner asks: the plates, the captain, the frogs and the drops come
-// with their own kinds. Until then these answer as a field without them does. The stationary
+// --- The neighbours the spawner asks: the plates standing on the field; the captain, the frogs
+// and the drops come with their own kinds, and until then these answer as a field without them
+// does. The stationary
 // bosses hear of the gated entries and the carrot bombs; the walking boss hears of neither.
 namespace {
 
 int PlateCount() {
-  return 0;
+  return PlateEnemy::GetCount();
 }
 void BossHaveProblem(BaseEnemy& boss) {
   if (auto* stationary = dynamic_cast<DefaultBoss*>(&boss)) stationary->HaveProblem();
