@@ -59,6 +59,10 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"poison_bubbles", "poison_bubbles.svg", {0.6f, 0.6f}, "effects", 1.5f},
       {"cage_sparks", "cage_sparks.svg", {0.9f, 0.9f}, "", 1.5f},
       {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "", 1.5f},
+      // The special walkers' sparks, shards and trails.
+      {"wick_spark", "wick_spark.svg", {0.5f, 0.5f}, "", 1.5f},
+      {"plate_shards", "plate_shards.svg", {0.6f, 0.6f}, "", 1.5f},
+      {"rocket_trail", "rocket_trail.svg", {0.4f, 0.4f}, "", 1.5f},
       // The fighters' portraits of the battle's popups.
       {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
       {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},

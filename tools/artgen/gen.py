@@ -28,4 +28,9 @@ for f in bosses.figures():
     f.write(ART, FIG)
     figs.append(f)
 bosses.write_pictures(ART)
+import special_walkers
+for f in special_walkers.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+special_walkers.write_pictures(ART)
 print('wrote', len(figs), 'figures')
