@@ -44,6 +44,8 @@ class Bot {
     // Fight at all; without it the bot only answers the popups (an idle player who still
     // closes the hints).
     bool fight = true;
+    // Shoot with the fighters; without it the bot fights only by tapping the field's elements.
+    bool shoot = true;
     // Seconds a popup is looked at before its button is pressed.
     float readSeconds = 0.8f;
     // The answer to the temporary-upgrade offer.
@@ -100,6 +102,11 @@ class Bot {
   // nearer the bags, by any fighter (bot_boss.cpp).
   static bool IsBoss(const BaseEnemy& enemy);
   static float BossScore(const BaseEnemy& boss, bool splash);
+  // A standing plate (bot_walkers.cpp): shot only while it stands between a fighter and a
+  // walker behind it, scored just above that walker; none when it blocks nobody.
+  static bool IsObstacle(const BaseEnemy& enemy);
+  static std::optional<float> ObstacleScore(const BaseEnemy& plate,
+                                            const std::vector<const BaseEnemy*>& targets);
   // Whether a press at `world` would reach the field (and not a button drawn over it).
   static bool OnField(engine::Vec2 world);
   void Press(engine::Vec2 world);
