@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bot_drops.h"
 #include "battle/const.h"
 #include "battle/game_logic.h"
 #include "battle/input_element_base.h"
@@ -126,9 +127,11 @@ void Bot::UpdateTracks(float now) {
 
 std::optional<engine::Vec2> Bot::ElementToTap() const {
   if (!options_.tapElements) return std::nullopt;
+  if (auto drop = BotDrops::Choose()) return drop;
   for (const auto& ref : InputElementBase::all) {
     const InputElementBase* element = ref.get();
     if (!element || !element->CanProcess() || !element->object().activeInHierarchy()) continue;
+    if (BotDrops::IsDrop(*element)) continue;
     const engine::Vec2 at = element->transform().position().xy();
     if (std::fabs(at.x) > PathClass::XToCellCenterX(11.5f) ||
         std::fabs(at.y) > PathClass::YToCellCenterY(-0.4f))

@@ -17,12 +17,13 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/device/random.h"
+#include "forces/bonuses.h"
 #include "forces/fertilizer.h"
 
-// --- The neighbours the spawner asks: the plates standing on the field; the captain, the frogs
-// and the drops come with their own kinds, and until then these answer as a field without them
-// does. The stationary
-// bosses hear of the gated entries and the carrot bombs; the walking boss hears of neither.
+// --- The neighbours the spawner asks: the plates and the drops answer for themselves; the
+// captain and the frogs come with their own kinds, and until then these answer as a field
+// without them does. The stationary bosses hear of the gated entries and the carrot bombs; the
+// walking boss hears of neither.
 namespace {
 
 int PlateCount() {
@@ -38,9 +39,9 @@ void CaptainAirHelp() {}
 int FrogCount() {
   return 0;
 }
-// The drops' share of a bonus-only level (collected drops over all drops).
+// The drops' share of a bonus-only level.
 float BonusProgress() {
-  return 0;
+  return Bonuses::Progress();
 }
 
 bool IsSilentLevel(int id) {

@@ -33,4 +33,9 @@ for f in special_walkers.figures():
     f.write(ART, FIG)
     figs.append(f)
 special_walkers.write_pictures(ART)
+try:
+    import drops
+    drops.write_all(ART)
+except ImportError:
+    pass
 print('wrote', len(figs), 'figures')
