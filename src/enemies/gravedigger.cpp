@@ -16,5 +16,8 @@ void Gravedigger::StartDeath(bool burn) {
   if (IsDying()) return;
   if (burn) _isItem = false;
   JumpEnemy::StartDeath(burn);
-  if (_isItem) GameLogic::DeathEnemy(typeid(PlateEnemy));
+  if (!_isItem) return;
+  GameLogic::DeathEnemy(typeid(PlateEnemy));
+  // The carried plate goes with the walker: its kill is counted here, never again by it.
+  if (PlateEnemy* carried = plate.get()) carried->_killReported = true;
 }

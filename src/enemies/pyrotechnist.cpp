@@ -84,7 +84,13 @@ void Pyrotechnist::StartEscape() {
 void Pyrotechnist::StartDeath(bool burn) {
   if (IsDying()) return;
   JumpEnemy::StartDeath(burn);
-  if (_isItem) GameLogic::DeathEnemy(typeid(PyrotechnistRocket));
+  if (_isItem) ReportCarriedRocket();
+}
+
+void Pyrotechnist::ReportCarriedRocket() {
+  GameLogic::DeathEnemy(typeid(PyrotechnistRocket));
+  // The carried rocket goes with the walker: its kill is counted here, never again by it.
+  if (PyrotechnistRocket* carried = rocket.get()) carried->_killReported = true;
 }
 
 void Pyrotechnist::StartSpecialDeath() {
@@ -101,7 +107,7 @@ void Pyrotechnist::StartSpecialDeath() {
   UnsetPoisonEffect();
   PlaySound(spec_sounds[1]);
   ReportKill();
-  if (_isItem) GameLogic::DeathEnemy(typeid(PyrotechnistRocket));
+  if (_isItem) ReportCarriedRocket();
   _isItem = false;
 }
 

@@ -42,6 +42,6 @@ class Pyrotechnist : public JumpEnemy {
   void MustFire();
 
  private:
-  void UpdateWick();
+  void ReportCarriedRocket();
   void NewWickDelay();
 };

@@ -77,7 +77,8 @@ bool HasControl(const std::vector<std::string>& controls, const std::string& nam
 
 TEST_F(ScriptRunTest, TapsThePauseButtonAndResumesFromThePauseLayer) {
   const ScriptRun run =
-      Run("# pause and resume the first battle\n"
+      Run("# pause and resume the first battle, once its opening hint is closed\n"
+          "40 tap HintClose\n"
           "60 controls\n"
           "61 tap PauseButton\n"
           "70 controls   # the pause layer is up\n"
@@ -100,7 +101,8 @@ TEST_F(ScriptRunTest, TapsThePauseButtonAndResumesFromThePauseLayer) {
 TEST_F(ScriptRunTest, ClicksAndKeysReachTheBattle) {
   // A click on the pause button's centre in window pixels, then the P key resumes.
   const ScriptRun run =
-      Run("60 click 1225 53\n"
+      Run("40 tap HintClose\n"
+          "60 click 1225 53\n"
           "70 controls\n"
           "71 key P\n"
           "80 controls\n");
@@ -135,8 +137,8 @@ TEST_F(ScriptRunTest, WritesAScreenshot) {
 TEST_F(ScriptRunTest, DrivesTheWindowToo) {
   // The window on SDL's dummy video driver, without a sound device.
   const ScriptRun run =
-      Run("60 tap PauseButton\n70 controls\n71 quit\n80 state\n", "--level 0 --frames 600",
-          "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
+      Run("40 tap HintClose\n60 tap PauseButton\n70 controls\n71 quit\n80 state\n",
+          "--level 0 --frames 600", "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> controls = LinesStarting(run.out, "control: ");
   EXPECT_TRUE(HasControl(controls, "ResumeButton")) << run.out;

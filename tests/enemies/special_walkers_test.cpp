@@ -623,3 +623,39 @@ TEST_F(SpecialWalkers, StandingPlatesDoNotKeepTheWavesAlive) {
   EXPECT_EQ(2u, BaseEnemy::all.size());
   EXPECT_EQ(0, Enemies::LivingCount());
 }
+
+// The game's own figures give the special walkers every clip they play, their kinds' extra
+// clips included; only the kamikaze lacks an attack loop (it blows up and hits the bag once).
+TEST(SpecialWalkerTemplates, TheGameFiguresGiveTheSpecialWalkersTheirClips) {
+  using ANIM = JUMP_ENEMY_ANIM;
+  engine::TestHost host;
+  struct Case {
+    ENEMY_TYPE type;
+    bool attackLoop;
+    std::vector<ANIM> extra;
+  };
+  const std::vector<ANIM> carrying = {ANIM::MOVE_2,     ANIM::JUMP_START_2,   ANIM::JUMP_2,
+                                      ANIM::JUMP_END_2, ANIM::ATTACK_START_2, ANIM::ATTACK_LOOP_2,
+                                      ANIM::DEATH_2,    ANIM::DEATH_LOOP_2,   ANIM::SPECIAL_START,
+                                      ANIM::SPECIAL_END};
+  const Case cases[] = {
+      {ENEMY_TYPE::GRAVEDIGGER, true, carrying},
+      {ENEMY_TYPE::SENIOR_GRAVEDIGGER, true, carrying},
+      {ENEMY_TYPE::SHUFFLER, true, {ANIM::MOVE_2, ANIM::SPECIAL_START}},
+      {ENEMY_TYPE::KAMIKAZE, false, {}},
+      {ENEMY_TYPE::PYROTECHNIST, true, {ANIM::SPECIAL_START, ANIM::SPECIAL_END, ANIM::DEATH_2}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(EnumName(c.type)));
+    const engine::Template t = enemies_scene::EnemyTemplate(c.type);
+    ASSERT_TRUE(t);
+    JumpEnemy* w = host.world().Instantiate(t).GetComponent<JumpEnemy>();
+    ASSERT_NE(nullptr, w);
+    std::vector<ANIM> clips = {ANIM::MOVE,        ANIM::JUMP_START, ANIM::JUMP,
+                               ANIM::JUMP_END,    ANIM::LAND_LOOP,  ANIM::LAND_END,
+                               ANIM::DEATH_START, ANIM::DEATH_LOOP, ANIM::ATTACK_START};
+    clips.insert(clips.end(), c.extra.begin(), c.extra.end());
+    for (ANIM clip : clips) EXPECT_GT(w->Length(clip), 0) << static_cast<int>(clip);
+    EXPECT_EQ(c.attackLoop, w->Length(ANIM::ATTACK_LOOP) > 0);
+  }
+}
