@@ -17,6 +17,7 @@
 #include "battle/prefabs.h"
 #include "battle/shelf.h"
 #include "economy/kelto_progress.h"
+#include "economy/progress_reset.h"
 #include "enemies/gravedigger.h"
 #include "enemies/kamikaze.h"
 #include "enemies/kamikaze_wick.h"
@@ -657,5 +658,63 @@ TEST(SpecialWalkerTemplates, TheGameFiguresGiveTheSpecialWalkersTheirClips) {
     clips.insert(clips.end(), c.extra.begin(), c.extra.end());
     for (ANIM clip : clips) EXPECT_GT(w->Length(clip), 0) << static_cast<int>(clip);
     EXPECT_EQ(c.attackLoop, w->Length(ANIM::ATTACK_LOOP) > 0);
+  }
+}
+
+namespace {
+
+// A won level's achievements, from a first run's progress and back to it.
+class SpecialWalkersWin : public SpecialWalkers {
+ protected:
+  void SetUp() override {
+    ResetAllProgress();
+    SpecialWalkers::SetUp();
+  }
+  void TearDown() override {
+    SpecialWalkers::TearDown();
+    ResetAllProgress();
+  }
+};
+
+}  // namespace
+
+TEST_F(SpecialWalkersWin, AWinWithFourGravestonesStandingCountsCemetery) {
+  for (int i = 0; i < 4; ++i) StandingPlate();
+  ASSERT_EQ(4, PlateEnemy::GetCount());
+  const float before = Kelto_Progress::GetAchievementProgress(ACHIEVEMENT::CEMETERY);
+  GameLogic::GameOver(true);
+  EXPECT_GT(Kelto_Progress::GetAchievementProgress(ACHIEVEMENT::CEMETERY), before);
+}
+
+TEST_F(SpecialWalkersWin, ThreeGravestonesAreNotACemetery) {
+  for (int i = 0; i < 3; ++i) StandingPlate();
+  auto& carrying = Make<Gravedigger>(ENEMY_TYPE::GRAVEDIGGER);  // a carried plate is not counted
+  ASSERT_TRUE(carrying._isItem);
+  const float before = Kelto_Progress::GetAchievementProgress(ACHIEVEMENT::CEMETERY);
+  GameLogic::GameOver(true);
+  EXPECT_FLOAT_EQ(before, Kelto_Progress::GetAchievementProgress(ACHIEVEMENT::CEMETERY));
+}
+
+// The rocket's blast: 5.1 burning damage to every enemy whose box lies within 1.3 cell radii.
+TEST_F(SpecialWalkers, TheRocketsBlastReachesOneAndAThirdCellRadii) {
+  struct Case {
+    float offset;  // the neighbour's distance in cell radii (its box starts half a radius nearer)
+    bool hit;
+  };
+  const float r = CONST::CELL_RADIUS;
+  for (const Case c : {Case{1.7f, true}, Case{1.9f, false}}) {
+    SCOPED_TRACE(c.offset);
+    auto& pyro = Make<Pyrotechnist>(ENEMY_TYPE::PYROTECHNIST);
+    PyrotechnistRocket& rocket = *pyro.rocket;
+    Arrive(pyro, 4, field);
+    ASSERT_TRUE(pyro.StartSpecial());
+    pyro.StartSpecialEnd();
+    world().Destroy(pyro.object());
+    host.RunFrames(1);
+    Target& near = MakeTarget(rocket.transform().position() + engine::Vec3(c.offset * r, 0, 0));
+    rocket.ApplyDamage(CONST::PYROTECHNIST_ROCKET_HEALTH);
+    EXPECT_FLOAT_EQ(c.hit ? 3 - CONST::PYROTECHNIST_ROCKET_DAMAGE : 3, near.health());
+    world().Destroy(near.object());
+    host.RunFrames(1);
   }
 }
