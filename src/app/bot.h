@@ -74,6 +74,12 @@ class Bot {
   // World point -> screen pixel, the inverse of the fighter line's reading of a touch.
   static engine::Vec2 ToScreen(engine::Vec2 world);
 
+  // A standing plate (bot_walkers.cpp): shot only while it stands between a fighter and a
+  // walker behind it, scored just above that walker; none when it blocks nobody.
+  static bool IsObstacle(const BaseEnemy& enemy);
+  static std::optional<float> ObstacleScore(const BaseEnemy& plate,
+                                            const std::vector<const BaseEnemy*>& targets);
+
  private:
   struct Track {
     engine::Vec2 position;
@@ -103,11 +109,6 @@ class Bot {
   // nearer the bags, by any fighter (bot_boss.cpp).
   static bool IsBoss(const BaseEnemy& enemy);
   static float BossScore(const BaseEnemy& boss, bool splash);
-  // A standing plate (bot_walkers.cpp): shot only while it stands between a fighter and a
-  // walker behind it, scored just above that walker; none when it blocks nobody.
-  static bool IsObstacle(const BaseEnemy& enemy);
-  static std::optional<float> ObstacleScore(const BaseEnemy& plate,
-                                            const std::vector<const BaseEnemy*>& targets);
   // Whether a press at `world` would reach the field (and not a button drawn over it).
   static bool OnField(engine::Vec2 world);
   void Press(engine::Vec2 world);

@@ -14,17 +14,26 @@
 #include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
+#include "battle/const.h"
+#include "battle/enemies.h"
 #include "battle/game_logic.h"
+#include "battle/node.h"
+#include "battle/prefabs.h"
 #include "battle/star_price_table.h"
 #include "enemies/enemies_scene.h"
+#include "enemies/gravedigger.h"
 #include "enemies/plate_enemy.h"
 #include "engine/backend/headless/test_host.h"
+#include "engine/core/object.h"
 #include "engine/core/scene.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/device/random.h"
 #include "engine/storage/paths.h"
+#include "forces/base_plant.h"
 #include "forces/fertilizer.h"
 #include "forces/forces_scene.h"
+#include "forces/plant_control.h"
 
 namespace {
 
@@ -131,6 +140,51 @@ TEST_F(SpecialWalkersBattle, TappingTheLitWicksSavesTheBags) {
     EXPECT_GT(tapped.elementTaps, 0);
     EXPECT_LT(tapped.bagsLost, idle.bagsLost);
   }
+}
+
+// A standing gravestone is worth a round only while it hides a walker from a fighter.
+TEST_F(SpecialWalkersBattle, TheBotShootsAGravestoneOnlyWhenItBlocksAWalker) {
+  engine::SetDataRoot(MF_TEST_DATA_DIR);
+  engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildWholeBattle);
+  GameLogic::_levelLocationNumber = kLevelId;
+  host.world().LoadScene(std::string(kBattleSceneName));
+  (*&GameLogic::_this->allLevels->location1)[kLevelId] = "levels/walkers_shuffler.txt";
+  for (int i = 0; i < 600 && GameLogic::phase() != GAME_PHASE::PLAY; ++i) host.RunFrames(1);
+  Enemies::_this->SetEnabled(false);  // only the test's own enemies
+  ASSERT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  const PlantControl* line = PlantControl::_this.get();
+  ASSERT_TRUE(line && line->plant(0));
+  const engine::Vec3 mouth = line->plant(0)->MouthPosition();
+
+  auto make = [&](ENEMY_TYPE type, engine::Vec3 at) -> BaseEnemy& {
+    engine::Object& o =
+        host.world().Instantiate(*Prefabs::enemyPrefab(static_cast<int>(type)), nullptr, at);
+    return *o.GetComponent<BaseEnemy>();
+  };
+  // A plate standing on the fighter's line, four cells out.
+  auto& digger = dynamic_cast<Gravedigger&>(make(ENEMY_TYPE::GRAVEDIGGER, {20, 0, 0}));
+  host.RunFrames(1);
+  PlateEnemy& plate = *digger.plate;
+  plate.node = std::make_shared<Node>(5, 3, nullptr);
+  plate.object().SetParent(nullptr, true);
+  const engine::Vec3 stand = mouth + engine::Vec3(4 * CONST::CELL_SIZE.x, -0.4f, 0);
+  plate.transform().SetPosition(stand);
+  plate._phase = PLATE_PHASE::STAY;
+  host.RunFrames(1);
+  std::vector<const BaseEnemy*> targets{&plate};
+  EXPECT_TRUE(Bot::IsObstacle(plate));
+  EXPECT_FALSE(Bot::ObstacleScore(plate, targets));  // nobody behind it
+  // A walker further out on the same line: now the plate is in the way.
+  const engine::Vec2 centre = plate.GetCollider().center();
+  const engine::Vec2 beyond = centre + (centre - mouth.xy());
+  BaseEnemy& walker = make(ENEMY_TYPE::SHUFFLER, {beyond.x, beyond.y - 0.3f, 0});
+  host.RunFrames(1);
+  targets.push_back(&walker);
+  EXPECT_TRUE(Bot::ObstacleScore(plate, targets));
+  // In front of the plate (nearer the fighters), the walker is in the open.
+  walker.transform().SetPosition({centre.x - 1.5f * CONST::CELL_SIZE.x, beyond.y - 0.3f, 0});
+  host.RunFrames(1);
+  EXPECT_FALSE(Bot::ObstacleScore(plate, targets));
 }
 
 TEST(SpecialWalkersCheck, LevelFilesWithEverySpecialKindAndTheKamikazeSectionPassTheDataCheck) {
