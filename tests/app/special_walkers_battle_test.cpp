@@ -20,6 +20,7 @@
 #include "battle/node.h"
 #include "battle/prefabs.h"
 #include "battle/star_price_table.h"
+#include "economy/progress_reset.h"
 #include "enemies/enemies_scene.h"
 #include "enemies/gravedigger.h"
 #include "enemies/plate_enemy.h"
@@ -72,9 +73,15 @@ struct Outcome {
 
 class SpecialWalkersBattle : public testing::Test {
  protected:
-  void TearDown() override { GameLogic::hooks = {}; }
+  // Every battle starts from a first run's wallet, upgrades and progress, whatever ran before.
+  void SetUp() override { ResetAllProgress(); }
+  void TearDown() override {
+    GameLogic::hooks = {};
+    ResetAllProgress();
+  }
 
   Outcome Run(const std::string& level, std::uint32_t seed, const Bot::Options* options) {
+    ResetAllProgress();
     engine::Random::InitState(seed);
     engine::SetDataRoot(MF_TEST_DATA_DIR);
     engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildWholeBattle);
