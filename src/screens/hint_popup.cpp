@@ -9,7 +9,6 @@
 #include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
-#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -91,6 +90,7 @@ HintPopup& HintPopup::Build(Object& canvas) {
   ui_look::Label(close.object(), "Caption", Place::Fill(), HintTexts::Get(HintTexts::kHintClose),
                  68);
   close.onClick.AddListener([ref = engine::Ref<HintPopup>(&popup)] {
+    ClickButton();
     if (HintPopup* p = ref.get()) p->Close();
   });
   popup.closeButton = &close;
@@ -132,7 +132,6 @@ void HintPopup::SetActive(bool shown) {
   if (!shown) closed_ = nullptr;
 }
 
-void HintPopup::Tick() {
-  BaseMenu::Tick();
-  if (engine::Input::GetKeyDown(engine::Key::Back)) Close();
+void HintPopup::ClickBackButton() {
+  if (activePopupMenu() == this) Close();
 }

@@ -40,7 +40,8 @@ class HintPopup : public BaseMenu {
   static std::string PictureFor(int index);
   // The button and the back key.
   void Close();
-  void Tick() override;
+  // The back key, given to the active popup first.
+  void ClickBackButton() override;
   void SetActive(bool shown) override;
 
  private:

@@ -10,7 +10,6 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
-#include "engine/input/input.h"
 #include "engine/ui/image.h"
 #include "screens/button_only_left.h"
 #include "screens/ui_look.h"
@@ -48,6 +47,7 @@ ButtonOnlyLeft& AnswerButton(TempUpgradePopup& popup, Object& panel, const char*
       panel, name, Place::At({0.5f, 0}, kCentre, {x, 40}, {440, 150}), color, 60);
   ui_look::Label(button.object(), "Caption", Place::Fill(), caption, 64);
   button.onClick.AddListener([ref = engine::Ref<TempUpgradePopup>(&popup), take] {
+    BaseMenu::ClickButton();
     if (TempUpgradePopup* p = ref.get()) p->Answer(take);
   });
   return button;
@@ -132,7 +132,6 @@ void TempUpgradePopup::SetActive(bool shown) {
   if (!shown) answered_ = nullptr;
 }
 
-void TempUpgradePopup::Tick() {
-  BaseMenu::Tick();
-  if (engine::Input::GetKeyDown(engine::Key::Back)) Answer(false);
+void TempUpgradePopup::ClickBackButton() {
+  if (activePopupMenu() == this) Answer(false);
 }

@@ -40,7 +40,8 @@ class TempUpgradePopup : public BaseMenu {
   void Show(int index, int level, std::function<void(bool)> answered);
   // The two buttons.
   void Answer(bool take);
-  void Tick() override;
+  // The back key, given to the active popup first: it turns the offer down.
+  void ClickBackButton() override;
   void SetActive(bool shown) override;
 
  private:

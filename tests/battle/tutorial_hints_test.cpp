@@ -19,10 +19,12 @@
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/const.h"
+#include "battle/enemies.h"
 #include "battle/game_logic.h"
 #include "content/hint_texts.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
+#include "enemies/base_enemy.h"
 #include "engine/audio/audio_source.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/core/object.h"
@@ -32,6 +34,7 @@
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "forces/base_plant.h"
+#include "forces/fertilizer.h"
 #include "forces/plant_control.h"
 #include "screens/button_only_left.h"
 #include "screens/game_menu.h"
@@ -195,6 +198,11 @@ class Hints : public testing::Test {
     Press(*hint().closeButton);
     ASSERT_FALSE(HintShown());
   }
+  // The bags hold out however long a test plays unopposed.
+  static void HoldTheBags() {
+    for (auto& ref : Fertilizer::all)
+      if (Fertilizer* bag = ref.get()) bag->_health = bag->_restoreTo = 1000000;
+  }
   // Runs until the play time passes `seconds`, or a popup pauses the battle.
   void PlayUntil(float seconds) {
     host.RunUntil(
@@ -293,6 +301,7 @@ TEST_F(Hints, ARealWalkerInViewCountsAsASighting) {
 
 TEST_F(Hints, TheTomatoHintRepeatsEveryTwelveSecondsUntilALobberFires) {
   Start(2);
+  HoldTheBags();
   CloseHint();
   PlayUntil(13);
   ASSERT_TRUE(HintShown());
@@ -307,11 +316,33 @@ TEST_F(Hints, TheTomatoHintRepeatsEveryTwelveSecondsUntilALobberFires) {
   EXPECT_EQ(2, HintLines());
 }
 
+TEST_F(Hints, TheReleaseHintComesBackEveryTwentySecondsWhileTheCageIsWhole) {
+  Start(1, "boss_cage.txt");
+  HoldTheBags();
+  EXPECT_EQ(13, hint().index);
+  CloseHint();
+  PlayUntil(CONST::SECOND_TUTORIAL_TIME + 1);
+  ASSERT_TRUE(HintShown());
+  EXPECT_EQ(13, hint().index);
+  EXPECT_NEAR(CONST::SECOND_TUTORIAL_TIME, battle()._roundTime, 0.05f);
+  EXPECT_EQ(2, battle()._hintNumber);
+  CloseHint();
+  // A cage shot below 90% of its health by 40 s asks for no more.
+  Enemies::ApplyDamageBoss(Enemies::_this->_boss->healthMax() * 0.2f);
+  PlayUntil(2 * CONST::SECOND_TUTORIAL_TIME + 1);
+  EXPECT_GT(battle()._roundTime, 2 * CONST::SECOND_TUTORIAL_TIME + 0.9f);
+  EXPECT_FALSE(battle()._showAdditionalLife);
+  EXPECT_FALSE(HintShown());
+  EXPECT_EQ(2, battle()._hintNumber);
+}
+
 TEST_F(Hints, TheReleaseHintWaitsForABossAtFullHealth) {
   // Without a boss the health share is 0, so the 20 s repeat never comes.
   Start(1);
+  HoldTheBags();
   CloseHint();
   PlayUntil(45);
+  EXPECT_GT(battle()._roundTime, 45);
   EXPECT_FALSE(HintShown());
   EXPECT_EQ(1, battle()._hintNumber);
 }
@@ -364,33 +395,49 @@ TEST_F(Hints, AFireRequestDuringAReloadShowsTheIntrosReloadHint) {
   EXPECT_EQ(TutorialHints::kIntroReloadHint, hint().index);
 }
 
-TEST_F(Hints, AFiredCornStopsTheTomatoHints) {
-  Start(2, "hints_corn.txt");
+struct LobberCase {
+  const char* file;
+  bool tomato;
+};
+
+class LobberShot : public Hints, public testing::WithParamInterface<LobberCase> {};
+
+TEST_P(LobberShot, AFiredTomatoOrCornStopsTheTomatoHints) {
+  Start(2, GetParam().file);
+  HoldTheBags();
   CloseHint();
   PlantControl& line = *PlantControl::_this;
-  BasePlant* corn = line.plant(0);
-  ASSERT_NE(nullptr, corn);
+  BasePlant* lobber = line.plant(0);
+  ASSERT_NE(nullptr, lobber);
   const float r = CONST::CELL_RADIUS;
   if (line._activePlant != 0) {
-    // The player selects the corn first.
+    // The player selects it first.
     host.Press(
-        Bot::ToScreen(corn->transform().position().xy() + engine::Vec2(-0.5f * r, 0.25f * r)));
+        Bot::ToScreen(lobber->transform().position().xy() + engine::Vec2(-0.5f * r, 0.25f * r)));
     host.RunFrames(1);
     host.Release();
     host.RunFrames(10);
   }
   ASSERT_EQ(0, line._activePlant);
   // Aim to the right of it and let go.
-  host.Press(Bot::ToScreen(corn->transform().position().xy() + engine::Vec2(5 * r, 0)));
+  host.Press(Bot::ToScreen(lobber->transform().position().xy() + engine::Vec2(5 * r, 0)));
   host.RunFrames(20);
   host.Release();
-  ASSERT_TRUE(host.RunUntil([&] { return battle()._cornShot; }, 3));
+  bool& shot = GetParam().tomato ? battle()._tomatoShot : battle()._cornShot;
+  ASSERT_TRUE(host.RunUntil([&] { return shot; }, 3));
   EXPECT_EQ(-1, battle()._tomatoSecondHint);
   PlayUntil(30);
-  EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  EXPECT_GT(battle()._roundTime, 30);
   EXPECT_FALSE(HintShown());
   EXPECT_EQ(1, HintLines());
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, LobberShot,
+                         testing::Values(LobberCase{"hints_corn.txt", false},
+                                         LobberCase{"hints_tomato.txt", true}),
+                         [](const testing::TestParamInfo<LobberCase>& info) {
+                           return info.param.tomato ? "Tomato" : "Corn";
+                         });
 
 TEST_F(Hints, TheReloadHintIsTheIntrosOnly) {
   Start(5);
@@ -444,6 +491,7 @@ TEST_P(TempUpgrade, ComesAfterFifteenSecondsOfPlayOnItsLevels) {
   const OfferCase c = GetParam();
   Upgrade::SetValue(c.fighter, c.stored);
   Start(c.levelId);
+  HoldTheBags();
   PlayUntil(CONST::TEMP_UPGRADE_TIME - 0.5f);
   EXPECT_FALSE(OfferShown());
   PlayUntil(CONST::TEMP_UPGRADE_TIME + 1);
@@ -477,6 +525,7 @@ INSTANTIATE_TEST_SUITE_P(Levels, TempUpgrade,
 
 TEST_F(Hints, TakingTheOfferKeepsTheUpgradeForTheBattleOnly) {
   Start(27);
+  HoldTheBags();
   PlayUntil(CONST::TEMP_UPGRADE_TIME + 1);
   ASSERT_TRUE(OfferShown());
   Press(*offer().takeButton);
@@ -493,6 +542,7 @@ TEST_F(Hints, TakingTheOfferKeepsTheUpgradeForTheBattleOnly) {
 TEST_F(Hints, TurningTheOfferDownGivesTheFighterItsOwnLevelAndNoSecondOffer) {
   const int own = Upgrade::GetValue(UPGRADE_ENTITY::SUNFLOWER, 27);
   Start(27);
+  HoldTheBags();
   PlayUntil(CONST::TEMP_UPGRADE_TIME + 1);
   ASSERT_TRUE(OfferShown());
   Press(*offer().declineButton);
