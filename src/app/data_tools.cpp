@@ -8,14 +8,15 @@
 #include <string>
 #include <variant>
 
+#include "art/art_library.h"
 #include "battle/all_levels.h"
 #include "battle/game_level.h"
 #include "battle/star_price_table.h"
-#include "art/art_library.h"
 #include "content/check_texts.h"
+#include "engine/anim/figure.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/log.h"
-#include "engine/anim/figure.h"
+#include "services/kelto_platform.h"
 
 namespace {
 
@@ -100,6 +101,8 @@ int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, s
   }
 
   std::vector<std::string> lines;
+  const StoreConfig store = StoreConfig::ReadShipped(dataRoot);
+  lines.insert(lines.end(), store.errors.begin(), store.errors.end());
   CheckTexts(dataRoot, lines);
   engine::FigureLibrary::CheckAll(dataRoot, lines);
   ArtLibrary::CheckAll(dataRoot, lines);

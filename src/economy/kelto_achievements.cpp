@@ -156,6 +156,14 @@ void Kelto_Progress::Reload() {
   _complexity = 0;
 }
 
+void Kelto_Progress::Unload() {
+  _achievements.clear();
+  newAchievements.clear();
+  wasFertilizerDamage = false;
+  showMoPub = true;
+  _complexity = 0;
+}
+
 void Kelto_Progress::IncParam(ACHIEVEMENT achievement) {
   Kelto_Achievement* r = Record(achievement);
   if (!r) return;

@@ -94,6 +94,10 @@ void SetPersistentDataPath(const std::filesystem::path& folder) {
   State().persistentEnsured = false;
 }
 
+void ForgetPaths() {
+  State() = PathState{};
+}
+
 std::optional<std::string> ReadTextResource(std::string_view relativePath) {
   const std::filesystem::path relative{std::string(relativePath)};
   if (!StaysInside(relative)) {
