@@ -5,10 +5,8 @@
 #include "services/kelto_platform.h"
 
 bool RunSaves::CheckInstall(std::ostream& err) {
+  // Reading the settings has logged each fault, as an error, with its file and place.
   if (Kelto_Platform::configurationValid()) return true;
-  for (const std::string& error : Kelto_Platform::configurationErrors()) {
-    err << "marrowfall: " << error << "\n";
-  }
   err << "marrowfall: the install is broken (its store settings are missing or damaged); the "
          "game stops without reading or writing the save. Reinstall the game.\n";
   return false;

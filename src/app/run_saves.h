@@ -12,8 +12,8 @@
 
 class RunSaves {
  public:
-  // True when the install is sound; else prints why (every fault, with its file and place) to
-  // `err`.
+  // True when the install is sound; else prints that it is broken to `err` (the log has told
+  // every fault, with its file and place).
   static bool CheckInstall(std::ostream& err);
 
   // Flushes the save. True when the save holds the latest values; else prints a line to `err`
