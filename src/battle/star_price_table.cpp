@@ -77,13 +77,13 @@ const StarPriceTable::Table& LoadedTable() {
       std::string path = "data/" + std::string(StarPriceTable::kRelativePath);
       std::optional<std::string> text = engine::ReadTextResource(StarPriceTable::kRelativePath);
       if (!text) {
-        engine::Log(path + ": missing; using the built-in star thresholds");
+        engine::LogWarning(path + ": missing; using the built-in star thresholds");
         return StarPriceTable::BuiltIn();
       }
       auto parsed = StarPriceTable::Parse(*text, path);
       if (auto* errors = std::get_if<std::vector<DataError>>(&parsed)) {
-        for (const DataError& error : *errors) engine::Log(error.ToString());
-        engine::Log(path + ": using the built-in star thresholds");
+        for (const DataError& error : *errors) engine::LogWarning(error.ToString());
+        engine::LogWarning(path + ": using the built-in star thresholds");
         return StarPriceTable::BuiltIn();
       }
       return std::get<StarPriceTable::Table>(parsed);

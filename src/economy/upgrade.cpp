@@ -216,7 +216,8 @@ int Upgrade::GetStoredValue(UPGRADE_ENTITY index) {
 void Upgrade::SetValue(UPGRADE_ENTITY index, int value) {
   State& s = state();
   if (!ValidEntity(index)) {
-    engine::Log("Upgrade::SetValue: no such entity " + std::to_string(static_cast<int>(index)));
+    engine::LogWarning("Upgrade::SetValue: no such entity " +
+                       std::to_string(static_cast<int>(index)));
     return;
   }
   s.values[static_cast<int>(index)] = value;

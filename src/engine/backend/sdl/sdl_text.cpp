@@ -47,7 +47,8 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::optional<std::filesystem::pa
   bool& told = Search().told;
   const std::optional<std::filesystem::path> path = fontPath ? fontPath : SystemFont();
   if (TTF_Init() != 0) {
-    if (!told) Log(std::string("No text: the font library did not start: ") + TTF_GetError());
+    if (!told)
+      LogWarning(std::string("No text: the font library did not start: ") + TTF_GetError());
     told = true;
     return;
   }
@@ -55,8 +56,8 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::optional<std::filesystem::pa
   TTF_Font* probe = path ? TTF_OpenFont(path->c_str(), 16) : nullptr;
   if (!probe) {
     if (!told) {
-      Log(MissingCjkFontMessage() + " The game runs without text.");
-      if (path) Log(path->string() + ": " + TTF_GetError());
+      LogWarning(MissingCjkFontMessage() + " The game runs without text.");
+      if (path) LogWarning(path->string() + ": " + TTF_GetError());
     }
     told = true;
     return;
