@@ -74,7 +74,7 @@ void ResetBattle() {
   PathClass::_container = {};
   Shelf::Clear();
   Shelf::all.clear();
-  Node::all.clear();
+  Node::Clear();  // breaks the nodes' links to each other first
   Node::startNodes = {};
   Node::endNodes = {};
   InputElementBase::all.clear();
