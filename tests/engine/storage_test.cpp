@@ -189,6 +189,9 @@ TEST(FilePrefStore, DamagedFilesLoadTheLastGoodValuesAndAreMovedAside) {
       {"garbage file",
        [](const auto& f) { return Replace(f, std::string("\x89PNG\0\xff junk", 11)); },
        PrefLoadSource::BACKUP, kFirstSave, 1},
+      {"file far larger than any save",
+       [](const auto& f) { return Replace(f, std::string(FilePrefStore::kMaxFileBytes + 1, 'i')); },
+       PrefLoadSource::BACKUP, kFirstSave, 1},
       {"bad checksum",
        [](const auto& f) {
          std::string bytes = ReadBytes(f);

@@ -180,6 +180,11 @@ FileRead ReadPrefsFile(const std::filesystem::path& file) {
     read.reason = ec ? ec.message() : "not a regular file";
     return read;
   }
+  if (std::filesystem::file_size(file, ec) > FilePrefStore::kMaxFileBytes && !ec) {
+    read.kind = FileRead::Kind::DAMAGED;
+    read.reason = "far larger than any save";
+    return read;
+  }
   std::string error;
   std::optional<std::string> text = ReadWholeFile(file, &error);
   if (!text) {

@@ -17,6 +17,7 @@
 //   crc32 1a2b3c4d              CRC-32 of every byte before this line
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -46,6 +47,9 @@ struct PrefLoadReport {
 class FilePrefStore final : public PrefStore {
  public:
   explicit FilePrefStore(std::filesystem::path file);
+
+  // A file larger than this is no save of ours: it is put aside unread.
+  static constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
 
   bool Save() override;
 
