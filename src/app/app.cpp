@@ -12,12 +12,14 @@
 #include "app/headless_battle.h"
 #include "app/run_saves.h"
 #include "app/scenes.h"
+#include "app/scripted_game.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/core/log.h"
 #include "engine/device/random.h"
 #include "engine/storage/file_pref_store.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/pref_store.h"
+#include "services/platform_services.h"
 
 namespace {
 
@@ -36,6 +38,7 @@ bool OpenSaves(const CommandLine& cl) {
 int RunHeadless(const CommandLine& cl) {
   engine::HeadlessHost host;
   RegisterScenes();
+  PlatformServices::Install(host.world());
   host.world().LoadScene(kStartSceneIndex);
   host.RunFrames(cl.frames.value_or(kDefaultHeadlessFrames));
   host.world().Quit();
@@ -65,6 +68,11 @@ int RunMarrowfall(int argc, char** argv) {
   if (cl->checkData) return CheckDataCommand(engine::DataRoot(), std::cout, std::cerr);
   engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
   if (!OpenSaves(*cl)) return kExitDataErrors;
+  if (!cl->script.empty()) {
+    return RunSaves::ExitCode(
+        RunScriptedGame({cl->script, cl->headless, cl->level, cl->frames}, std::cout, std::cerr),
+        std::cerr);
+  }
   if (!cl->screenshot.empty()) {
     BattleScreenshot shot;
     shot.file = cl->screenshot;

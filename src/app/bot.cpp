@@ -205,12 +205,15 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       int group = 0;
       for (const BaseEnemy* other : targets)
         if ((Centre(*other) - Centre(*enemy)).magnitude() < kGroupRadius * r) ++group;
-      // A blast wasted on one walker is dear: only when it is urgent.
-      if (splash && group < 2 && !urgent) continue;
+      // A blast wasted on one walker is dear: only when it is urgent. A standing boss is one
+      // big target that every shot is worth.
+      const bool boss = IsBoss(*enemy);
+      if (splash && group < 2 && !urgent && !boss) continue;
       // Urgency: how near the enemy is to the bags (the left edge), in columns.
       float score = 20 - column;
       score += splash ? 4.0f * group : 2;
       if (enemy->health() > 3 && splash) score += 2;
+      if (boss) score = BossScore(*enemy, splash);
       if (slot == line->_activePlant) score += 1.5f;  // no selection tap needed
       if (!best || score > best->score) best = Plan{slot, at, score, enemy->handleId().index};
     }

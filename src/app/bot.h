@@ -9,6 +9,8 @@
 //    cheap seeds and peas for one walker), selects that fighter by tapping it when another is
 //    selected, and taps where the enemy will be when the shot arrives (the lead from the
 //    enemy's seen speed, the fighter's aim and attack time and the shot's flight);
+//  - a boss at the right edge (a cage to break, the big zombie) takes the shots no walker
+//    needs, blasts included;
 //  - a popup that stops the battle is closed and an offer is declined, by its own controls.
 //
 // It presses only where it sees the field, never on a control drawn over it, and keeps a
@@ -81,6 +83,10 @@ class Bot {
   // The straight speed of a kind's shot (0 for a kind that does not shoot straight).
   static float ShotSpeed(const BasePlant& plant);
   static bool Splashes(const BasePlant& plant);
+  // A boss standing at the right edge (a cage, the big zombie): shot whenever no walker is
+  // nearer the bags, by any fighter (bot_boss.cpp).
+  static bool IsBoss(const BaseEnemy& enemy);
+  static float BossScore(const BaseEnemy& boss, bool splash);
   // Whether a press at `world` would reach the field (and not a button drawn over it).
   static bool OnField(engine::Vec2 world);
   void Press(engine::Vec2 world);

@@ -82,6 +82,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("a PNG file name");
       if (!v) return std::nullopt;
       cl.screenshot = *v;
+    } else if (arg == "--script") {
+      const std::string* v = value("a script file");
+      if (!v) return std::nullopt;
+      cl.script = *v;
     } else {
       error = "unknown option '" + arg + "' (see --help)";
       return std::nullopt;
@@ -108,14 +112,19 @@ Options:
   --format-level FILE   read a level file and print it in its canonical form
   --screenshot FILE     render frame N (--frames, default 180) of the --level battle to a PNG
                         with the software renderer; the bot plays with --bot
+  --script FILE         drive the game (the window, or --headless) with the timed input of
+                        FILE: one line per event, FRAME click X Y | tap NAME | key NAME |
+                        type TEXT | shot FILE.png | state | controls | quit; # starts a comment
   --version             print the version
   --help                print this text
 
 Exit codes:
   0  done
-  1  --check-data found errors; the level of a battle cannot be played; a screenshot
-     could not be written; the game could not be saved; the install is broken
-  2  bad command line, or --format-level found an error in the file
+  1  --check-data found errors; the level of a battle (or of a --script run) cannot be
+     played; a screenshot could not be written; the game could not be saved; the install
+     is broken
+  2  bad command line (an empty option value included), --format-level found an error in
+     the file, or the --script file has an error (printed as FILE:LINE: message)
   3  no window could be opened
 )";
 }

@@ -18,6 +18,7 @@ struct CommandLine {
   std::string dataDir;
   std::string formatLevel;
   std::string screenshot;
+  std::string script;
 };
 
 // Parses the arguments after the program name. On a bad argument answers none and sets

@@ -27,6 +27,7 @@
 #include "screens/button_only_left.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/ui_look.h"
+#include "services/platform_services.h"
 
 using engine::Color;
 using engine::Object;
@@ -106,6 +107,7 @@ DesktopBattle& DesktopBattle::Start(engine::World& world, int levelId) {
   ui_look::InstallLabelWriter();
   RegisterScenes();
   BackScale::RegisterScenes();
+  PlatformServices::Install(world);
   GameLogic::_levelLocationNumber = levelId;
   world.LoadScene(BackScale::SceneNameFor(levelId));
   Object& object = world.CreateObject("DesktopBattle");

@@ -34,6 +34,8 @@ int RunDesktopBattle(const DesktopRun& run) {
   options.softwareRenderer = run.softwareRenderer;
   options.sound = run.sound;
   options.maxFrames = run.maxFrames;
+  if (run.betweenFrames)
+    options.betweenFrames = [&world, &run] { return run.betweenFrames(world); };
   // The first size comes before the first frame: the art is drawn for it and the battle is
   // set up on a measured screen; later sizes redraw the art once they settle.
   options.onScreenSize = [&world, &shell, levelId = run.levelId](int width, int height) {

@@ -3,6 +3,11 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
+
+namespace engine {
+class World;
+}
 
 // Frames a battle screenshot runs when none are asked for: the fighters have landed by then.
 inline constexpr int kScreenshotDefaultFrames = 180;
@@ -13,6 +18,8 @@ struct DesktopRun {
   bool softwareRenderer = false;
   bool sound = true;
   int maxFrames = 0;  // 0: until the player quits
+  // Called before each frame (a script's input); answering false ends the run.
+  std::function<bool(engine::World&)> betweenFrames;
 };
 
 struct BattleScreenshot {

@@ -26,6 +26,7 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"no_cursor", "no_cursor.svg", {0.5f, 0.5f}, "", 1.5f},
       {"quake_stone", "quake_stone.svg", {0.5f, 0.5f}, "", 1.5f},
       {"effect_slowdown", "slow_mark.svg", {0.7f, 0.3f}, "", 1.5f},
+      {"cage", "cage.svg", {2.3f, 2.6f}, "", 1.25f},
       {"fog", "fog.svg", {12.8f, 6.4f}, "", 0.5f},
       {"buble_0", "bubble_dots.svg", {1.4f, 1.0f}, "", 1.5f},
       {"buble_1", "bubble_angry.svg", {1.4f, 1.0f}, "", 1.5f},
@@ -56,6 +57,8 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"freeze_ice", "freeze_ice.svg", {0.9f, 1.0f}, "effects", 1.5f},
       {"slow_mark", "slow_mark.svg", {0.7f, 0.3f}, "effects", 1.5f},
       {"poison_bubbles", "poison_bubbles.svg", {0.6f, 0.6f}, "effects", 1.5f},
+      {"cage_sparks", "cage_sparks.svg", {0.9f, 0.9f}, "", 1.5f},
+      {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "", 1.5f},
   };
   return pictures;
 }

@@ -8,6 +8,7 @@
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
 #include "enemies/base_enemy.h"
+#include "enemies/default_boss.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -17,16 +18,20 @@
 #include "engine/device/random.h"
 #include "forces/fertilizer.h"
 
-// --- The neighbours the spawner asks: the plates, the bosses' own steps, the captain, the
-// frogs and the drops come with their own kinds. Until then these answer as a field without
-// them does.
+// --- The neighbours the spawner asks: the plates, the captain, the frogs and the drops come
+// with their own kinds. Until then these answer as a field without them does. The stationary
+// bosses hear of the gated entries and the carrot bombs; the walking boss hears of neither.
 namespace {
 
 int PlateCount() {
   return 0;
 }
-void BossHaveProblem(BaseEnemy& /*boss*/) {}
-void BossApplyDamage(BaseEnemy& /*boss*/, float /*value*/) {}
+void BossHaveProblem(BaseEnemy& boss) {
+  if (auto* stationary = dynamic_cast<DefaultBoss*>(&boss)) stationary->HaveProblem();
+}
+void BossApplyDamage(BaseEnemy& boss, float value) {
+  if (auto* stationary = dynamic_cast<DefaultBoss*>(&boss)) stationary->ApplyDamageBoss(value);
+}
 void CaptainAirHelp() {}
 int FrogCount() {
   return 0;

@@ -77,6 +77,7 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   for (ENEMY_TYPE kind : {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY})
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
+  boss_templates::FillPrefabs(prefabs, figures.bosses);
 }
 
 void Install(engine::World& world, const Figures& figures) {

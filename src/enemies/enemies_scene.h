@@ -11,6 +11,7 @@
 #include <string>
 
 #include "battle/enemy_type.h"
+#include "enemies/boss_templates.h"
 #include "engine/core/template.h"
 
 namespace engine {
@@ -24,6 +25,7 @@ namespace enemies_scene {
 struct Figures {
   std::string infantry = "infantry";
   std::string heavyInfantry = "heavy_infantry";
+  boss_templates::Figures bosses;
 };
 
 // Drawing groups of the walker kinds: a higher one is drawn in front.
@@ -33,7 +35,7 @@ inline constexpr int kHeavyInfantryPriority = 1;
 // The template of enemy `kind`; empty for a kind not built yet.
 engine::Template EnemyTemplate(ENEMY_TYPE kind, const Figures& figures = {});
 
-// Fills the registry's enemy slots with the kinds built so far.
+// Fills the registry's enemy and boss slots with the kinds built so far.
 void FillPrefabs(Prefabs& prefabs, const Figures& figures = {});
 
 // Completes the battle scene being built in `world`: the enemy slots of its registry, the wave

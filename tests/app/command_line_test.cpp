@@ -6,9 +6,10 @@ namespace {
 
 TEST(CommandLineTest, ReadsEveryOption) {
   std::string error;
-  auto cl = ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--level", "-31",
-                              "--bot", "--data-dir", "/tmp/x", "--screenshot", "a.png"},
-                             error);
+  auto cl =
+      ParseCommandLine({"--headless", "--frames", "600", "--seed", "7", "--level", "-31", "--bot",
+                        "--data-dir", "/tmp/x", "--screenshot", "a.png", "--script", "journey.txt"},
+                       error);
   ASSERT_TRUE(cl) << error;
   EXPECT_FALSE(cl->verbose);
   EXPECT_TRUE(cl->headless);
@@ -18,6 +19,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->level, -31);
   EXPECT_EQ(cl->dataDir, "/tmp/x");
   EXPECT_EQ(cl->screenshot, "a.png");
+  EXPECT_EQ(cl->script, "journey.txt");
 }
 
 TEST(CommandLineTest, RejectsBadArguments) {
@@ -32,10 +34,12 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {{"--seed", "1x"}, "'1x'"},
       {{"--level", ""}, "level id"},
       {{"--fly"}, "unknown option '--fly'"},
+      {{"--script"}, "--script needs a script file"},
       // An empty value is no value: it must not mean "not given".
       {{"--format-level", ""}, "--format-level needs a level file, not an empty text"},
       {{"--screenshot", ""}, "--screenshot needs a PNG file name, not an empty text"},
       {{"--data-dir", ""}, "--data-dir needs a folder, not an empty text"},
+      {{"--script", ""}, "--script needs a script file, not an empty text"},
   };
   for (const Case& c : cases) {
     std::string error;

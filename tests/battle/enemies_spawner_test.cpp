@@ -34,8 +34,12 @@ void AddTestBoss() {
 class Spawner : public EnemyBattle {
  protected:
   void Start(const std::string& file, int levelId = 0, bool boss = false) {
+    // Without the test's boss, no boss template at all: the spawner finds none to make.
     Load(file, levelId, [boss] {
-      if (boss) AddTestBoss();
+      if (boss)
+        AddTestBoss();
+      else
+        Prefabs::_this->_bossPrefabs.clear();
     });
     Play();
   }

@@ -27,11 +27,13 @@
 namespace enemy_test {
 
 // Every walker of the tests is drawn from one of these: "enemies_walker" has an attack loop,
-// "enemies_thrower" has none.
+// "enemies_thrower" has none. The bosses' figures have their kinds' clips and no pictures.
 inline enemies_scene::Figures TestFigures() {
   enemies_scene::Figures figures;
   figures.infantry = "enemies_thrower";
   figures.heavyInfantry = "enemies_walker";
+  figures.bosses.boss = "enemies_boss";
+  figures.bosses.frog = "enemies_frog";
   return figures;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/device/random.h"
 #include "engine/input/input.h"
 #include "engine/render/screen.h"
+#include "engine/services/services.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/pref_store.h"
 #include "static_store_reset.h"
@@ -32,6 +33,7 @@ void ResetEngineStores() {
   engine::AudioListener::SetVolume(1);
   engine::AudioDevice::SetCurrent(nullptr);
   engine::SdlText::ForgetSystemFont();
+  engine::Services::Reset();
   engine::SetLogEcho(true);
   engine::SetLogVerbose(false);
 }

@@ -39,7 +39,10 @@
 #include "screens/camera_debug.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/comics_text.h"
+#include "services/ad_manager.h"
+#include "services/ad_scene_parts.h"
 #include "services/kelto_platform.h"
+#include "services/kiv_adv.h"
 #include "static_store_reset.h"
 
 namespace test_support {
@@ -113,6 +116,15 @@ void ResetWalkers() {
   EnemyDepthSort::_flyEnemies.clear();
 }
 
+void ResetServices() {
+  ADManager::_instance = {};
+  InertEnable::intime = 0;
+  KIV_ADV::TypeOfAdv = 0;
+  KIV_ADV::_waitmenu = {};
+  KIV_ADV::zoneId = "qpVideo";
+  KIV_ADV::NeeD_Reward = false;
+}
+
 void ResetScreens() {
   BaseMenu::_activeMenu = {};
   BaseMenu::_activePopupMenu = {};
@@ -136,6 +148,7 @@ void ResetGameStores() {
   ResetFighters();
   ResetWalkers();
   ResetScreens();
+  ResetServices();
   ArtLibrary::Clear();
   FigureArtLibrary::Clear();
 }

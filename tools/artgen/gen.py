@@ -23,4 +23,9 @@ try:
     pictures.write_all(ART)
 except ImportError:
     pass
+import bosses
+for f in bosses.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+bosses.write_pictures(ART)
 print('wrote', len(figs), 'figures')

@@ -61,6 +61,7 @@ void Input::BeginFrame() {
   state_.scrollDelta = {};
   for (InputEdge& e : state_.mouse) e.down = e.up = false;
   for (InputEdge& e : state_.keys) e.down = e.up = false;
+  state_.text.clear();
 }
 
 void Input::Reset() {

@@ -10,6 +10,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -115,6 +116,8 @@ struct InputState {
   std::array<InputEdge, 3> mouse{};
   std::array<InputEdge, static_cast<size_t>(Key::Count)> keys{};
   Vec3 acceleration{0, 0, -1};
+  // Text typed this frame (UTF-8); "\b" for each backspace.
+  std::string text;
 };
 
 class Input {
@@ -141,6 +144,8 @@ class Input {
   static bool GetKeyDown(Key k) { return KeyAt(k).down; }
   static bool GetKeyUp(Key k) { return KeyAt(k).up; }
   static bool anyKeyDown();
+  // The text typed this frame, UTF-8, with "\b" for each backspace (text fields read it).
+  static const std::string& inputString() { return state_.text; }
 
   // The accelerometer in units of g; a device at rest reads (0, 0, -1).
   static Vec3 acceleration() { return state_.acceleration; }
@@ -173,6 +178,7 @@ class Input {
   static void FeedScroll(Vec2 delta) { state_.scrollDelta += delta; }
 
   static void FeedKey(Key key, bool down);
+  static void FeedText(std::string_view text) { state_.text += text; }
   // Releases every held key and mouse button (the window lost focus).
   static void ReleaseAll();
 

@@ -199,6 +199,7 @@ int SdlApp::Run() {
     while (SDL_PollEvent(&event)) HandleEvent(event);
     if (world_.quitting()) break;
     FollowSize();
+    if (options_.betweenFrames && !options_.betweenFrames()) break;
     world_.Frame(static_cast<float>(seconds));
     if (options_.maxFrames > 0 && ++frames >= options_.maxFrames) break;
 

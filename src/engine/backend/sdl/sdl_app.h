@@ -43,6 +43,9 @@ struct WindowOptions {
   // Called with the drawing size in pixels before the first frame and whenever it changes, so
   // the art can rasterise its pictures at the size the screen needs.
   std::function<void(int width, int height)> onScreenSize;
+  // Called before each frame, after the window's events were read: timed input (a script)
+  // goes in here. Answering false ends the run.
+  std::function<bool()> betweenFrames;
 };
 
 // Exit code of a run that could not open its window.

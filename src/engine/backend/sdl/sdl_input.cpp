@@ -119,6 +119,8 @@ bool SdlInput::Handle(const SDL_Event& e) {
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
       const bool down = e.type == SDL_KEYDOWN;
+      // Backspace edits typed text too (held, it repeats there).
+      if (down && e.key.keysym.sym == SDLK_BACKSPACE) Input::FeedText("\b");
       if (down && e.key.repeat) return true;
       const Key key = KeyOf(e.key.keysym.sym);
       if (key == Key::None) return true;
@@ -133,6 +135,9 @@ bool SdlInput::Handle(const SDL_Event& e) {
       }
       return true;
     }
+    case SDL_TEXTINPUT:
+      Input::FeedText(e.text.text);
+      return true;
     default:
       return false;
   }

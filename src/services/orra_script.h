@@ -1,0 +1,29 @@
+// The daily visit to the handset store's game centre: a button shown once a day (by the day
+// of the month of the local date), a panel that opens the visit, and the reward the host
+// confirms, 1000 coins and 2 medals, paid once per day: a repeated or late confirmation of a
+// day already rewarded pays nothing.
+#pragma once
+
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+
+class OrraScript : public engine::Component {
+ public:
+  static constexpr const char* kDayKey = "orra_gamecenter_day";
+  static constexpr int kCoins = 1000;
+  static constexpr int kMedals = 2;
+
+  engine::Ref<engine::Object> gamecenterLayer;
+  engine::Ref<engine::Object> btn1;
+  engine::Ref<engine::Object> btn2;
+
+  // The day of the month (1 to 31) of the local date.
+  static int Today();
+
+  void OnFirstFrame() override;
+  void clickbtn();
+  void open();
+
+ private:
+  void Rewarded();
+};
