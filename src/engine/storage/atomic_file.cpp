@@ -81,6 +81,34 @@ bool ClearName(const std::filesystem::path& name, std::string* error) {
   return true;
 }
 
+// Gives the file a second name as its backup. Where the file system has no hard links, the
+// backup is a flushed copy instead; the file itself is never touched.
+bool KeepAsBackup(const std::filesystem::path& file, const std::filesystem::path& backup,
+                  std::string* error) {
+  if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
+  if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK) {
+    *error = ErrnoText(errno);
+    return false;
+  }
+  std::optional<std::string> old = ReadWholeFile(file, error);
+  if (!old) return false;
+  int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    *error = ErrnoText(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, *old, error);
+  if (ok && ::fsync(fd) != 0) {
+    *error = "flushing the backup failed: " + ErrnoText(errno);
+    ok = false;
+  }
+  ::close(fd);
+  if (!ok) ::unlink(backup.c_str());
+  return ok;
+}
+
 }  // namespace
 
 std::filesystem::path TempPathFor(const std::filesystem::path& file) {
@@ -147,9 +175,7 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
   if (options.keepBackup && mainExists) {
     const std::filesystem::path backup = BackupPathFor(file);
     std::string backupError;
-    if (!ClearName(backup, &backupError) ||
-        ::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) != 0) {
-      if (backupError.empty()) backupError = ErrnoText(errno);
+    if (!ClearName(backup, &backupError) || !KeepAsBackup(file, backup, &backupError)) {
       LogWarning("save: cannot keep the previous " + file.string() + " as " + backup.string() +
                  " (" + backupError + "); saving without a backup");
     }
