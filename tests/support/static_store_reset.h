@@ -4,7 +4,9 @@
 // `ResetEngineStores` covers the engine (preferences, clock, random, paths, install id, screen,
 // input, registries and caches); `ResetGameStores` the game's wallet, progress, deals, texts'
 // language, battle lists and facades. The test main calls both through a gtest listener, so a
-// test added later is covered without naming it here.
+// test added later is covered without naming it here. The reset runs before every test, so a
+// suite's state is made per test (in the fixture), never once in SetUpTestSuite. A new static
+// store of the game gets its line here.
 #pragma once
 
 namespace test_support {
