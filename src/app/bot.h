@@ -3,7 +3,8 @@
 // fighters, their rounds and reloads, the walking enemies, the bonuses and wicks lying on the
 // field, the popups) and puts at most one finger down, moves it or lifts it:
 //
-//  - a bonus or wick lying on the field is tapped at once;
+//  - a bonus lying on a shelf, a bonus box coming down and an air bomb over enemies or about to
+//    fall off are tapped (bot_drops.h), and any other tappable element (a wick) at once;
 //  - otherwise it picks the most urgent enemy (the one nearest the bags, and a group where a
 //    blast would catch several), a ready fighter whose shot suits it (a blast for a group, the
 //    cheap seeds and peas for one walker), selects that fighter by tapping it when another is
@@ -29,6 +30,7 @@
 
 class BaseEnemy;
 class BasePlant;
+class PlantControl;
 
 class Bot {
  public:
@@ -83,6 +85,7 @@ class Bot {
   // The straight speed of a kind's shot (0 for a kind that does not shoot straight).
   static float ShotSpeed(const BasePlant& plant);
   static bool Splashes(const BasePlant& plant);
+  static bool AllSplash(const PlantControl& line);
   // A boss standing at the right edge (a cage, the big zombie): shot whenever no walker is
   // nearer the bags, by any fighter (bot_boss.cpp).
   static bool IsBoss(const BaseEnemy& enemy);

@@ -9,6 +9,7 @@
 #include "engine/input/event_system.h"
 #include "engine/input/physics_2d_raycaster.h"
 #include "engine/render/camera.h"
+#include "forces/drops_scene.h"
 
 void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
   BuildBattleScene(scene);
@@ -20,6 +21,7 @@ void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
   events.AddComponent<SingleTouchInputModule>();
   forces_scene::Install(world, figures.fighters);
   enemies_scene::Install(world, figures.enemies);
+  drops_scene::Install(world);
 }
 
 void RegisterScenes() {

@@ -16,11 +16,13 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/device/random.h"
+#include "forces/bonuses.h"
 #include "forces/fertilizer.h"
 
-// --- The neighbours the spawner asks: the plates, the captain, the frogs and the drops come
-// with their own kinds. Until then these answer as a field without them does. The stationary
-// bosses hear of the gated entries and the carrot bombs; the walking boss hears of neither.
+// --- The neighbours the spawner asks: the plates, the captain and the frogs come with their
+// own kinds. Until then these answer as a field without them does; the drops answer for
+// themselves. The stationary bosses hear of the gated entries and the carrot bombs; the
+// walking boss hears of neither.
 namespace {
 
 int PlateCount() {
@@ -36,9 +38,9 @@ void CaptainAirHelp() {}
 int FrogCount() {
   return 0;
 }
-// The drops' share of a bonus-only level (collected drops over all drops).
+// The drops' share of a bonus-only level.
 float BonusProgress() {
-  return 0;
+  return Bonuses::Progress();
 }
 
 bool IsSilentLevel(int id) {

@@ -413,6 +413,13 @@ void GameLogic::SetHint(int index) {
   if (screen && screen->object().activeInHierarchy()) screen->SetHint(index);
 }
 
+// The tutorial hints listen for these shots; until they come nothing does.
+void GameLogic::ShotTomato(bool /*tomato*/) {}
+
+bool GameLogic::ViewEnemy(const std::type_info& /*enemyType*/) {
+  return false;
+}
+
 // --- Points, kills, bonuses and gadgets.
 
 void GameLogic::AddPoints(int value, std::string_view /*reason*/) {

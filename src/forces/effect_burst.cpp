@@ -1,6 +1,7 @@
 #include "forces/effect_burst.h"
 
 #include "battle/prefabs.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/render/renderable.h"
@@ -16,6 +17,12 @@ engine::Object* EffectBurst::Spawn(int slot, engine::Object* parent, engine::Vec
     auto& s = copy.AddComponent<engine::SpriteRenderer>();
     s.material = sprite->material;
     s.size = sprite->size;
+  }
+  if (auto* sound = source->GetComponent<engine::AudioSource>(); sound && sound->clip) {
+    auto& s = copy.AddComponent<engine::AudioSource>();
+    s.clip = sound->clip;
+    s.volume = sound->volume;
+    s.Play();
   }
   copy.AddComponent<EffectBurst>();
   return &copy;

@@ -1,6 +1,7 @@
 // A short-lived copy of one of the registry's battle effects (a landing puff, a small blast):
 // it shows the effect's picture at a place for a second and then removes itself. The effects
-// are scene objects of the battle scene; what is copied is their picture.
+// are scene objects of the battle scene; what is copied is their picture and, where the effect
+// has one, its sound, which plays at once.
 #pragma once
 
 #include "engine/core/component.h"

@@ -118,4 +118,13 @@ TEST(CheckDataCommandTest, TheShippedDataIsClean) {
   EXPECT_EQ(CheckDataCommand(MF_SOURCE_DATA_DIR, out, err), 0) << err.str();
 }
 
+TEST(CheckDataCommandTest, LevelsListingTheLobbersAndThePumpkinAreClean) {
+  ScratchFolder root;
+  WriteDataRoot(root.path(), ReadBytes(kLevels / "forces_lobbers.txt"));
+  WriteBytes(root / "levels/intro.txt", ReadBytes(kLevels / "forces_bot_pumpkin.txt"));
+  std::ostringstream out, err;
+  EXPECT_EQ(CheckDataCommand(root.path(), out, err), 0) << err.str();
+  EXPECT_EQ(err.str(), "");
+}
+
 }  // namespace

@@ -28,4 +28,9 @@ for f in bosses.figures():
     f.write(ART, FIG)
     figs.append(f)
 bosses.write_pictures(ART)
+try:
+    import drops
+    drops.write_all(ART)
+except ImportError:
+    pass
 print('wrote', len(figs), 'figures')
