@@ -28,7 +28,9 @@
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_depth_sort.h"
 #include "enemies/jump_enemy.h"
+#include "forces/aero_base.h"
 #include "forces/base_ammo.h"
+#include "forces/bonus.h"
 #include "forces/bonuses.h"
 #include "forces/boom.h"
 #include "forces/fertilizer.h"
@@ -39,10 +41,12 @@
 #include "screens/camera_debug.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/comics_text.h"
+#include "screens/menu_query.h"
 #include "services/ad_manager.h"
 #include "services/ad_scene_parts.h"
 #include "services/kelto_platform.h"
 #include "services/kiv_adv.h"
+#include "services/tq_alerts.h"
 #include "static_store_reset.h"
 
 namespace test_support {
@@ -102,8 +106,14 @@ void ResetFighters() {
   Fertilizer::_deathFertilizerCount = 0;
   Boom::all.clear();
   PlantControl::_this = {};
+  Bonuses::_this = {};
+  Bonuses::count = 0;
+  Bonuses::goldCount = 0;
+  Bonuses::silverCount = 0;
   Bonuses::canShake = false;
   Bonuses::isReload = false;
+  Bonus::all.clear();
+  AeroBase::all.clear();
 }
 
 void ResetWalkers() {
@@ -123,6 +133,9 @@ void ResetServices() {
   KIV_ADV::_waitmenu = {};
   KIV_ADV::zoneId = "qpVideo";
   KIV_ADV::NeeD_Reward = false;
+  ADManager::SetExitHandler({});
+  TQAlerts::Reset();
+  MenuQuery::Reset();
 }
 
 void ResetScreens() {
