@@ -5,9 +5,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
-#include "engine/storage/atomic_file.h"
-#include "engine/storage/json_document.h"
 #include "engine/storage/paths.h"
 
 namespace {
@@ -37,6 +36,11 @@ class FaultSink {
     }
     line += ": ";
     line += what;
+    ReportLine(line);
+  }
+
+  // A whole line that names the file itself.
+  void ReportLine(const std::string& line) const {
     // The shipped file's faults break the install and are told by its loader, as errors.
     if (faults_)
       faults_->push_back(line);
@@ -124,11 +128,10 @@ StoreConfig LoadConfig() {
   std::error_code ec;
   if (std::filesystem::exists(overridePath, ec)) {
     std::string error;
-    if (auto text = engine::ReadWholeFile(overridePath, &error)) {
+    if (auto text = engine::JsonText::ReadFile(overridePath, error)) {
       config.Apply(*text, overridePath.string(), StoreConfig::Source::OPERATOR);
     } else {
-      engine::LogWarning("store settings: " + overridePath.string() + " could not be read (" +
-                         error + "); ignored");
+      engine::LogWarning("store settings: " + error + "; ignored");
     }
   }
   for (const std::string& error : config.errors) engine::LogError("store settings: " + error);
@@ -153,10 +156,10 @@ StoreConfig StoreConfig::ReadShipped(const std::filesystem::path& dataRoot) {
   StoreConfig config;
   const std::string fileName = (dataRoot / kSettingsResource).string();
   std::string error;
-  if (auto text = engine::ReadWholeFile(dataRoot / kSettingsResource, &error)) {
+  if (auto text = engine::JsonText::ReadFile(dataRoot / kSettingsResource, error)) {
     config.Apply(*text, fileName, Source::SHIPPED, &config.errors);
   } else {
-    config.errors.push_back(fileName + ": cannot be read (" + error + ")");
+    config.errors.push_back(error);
   }
   if (config.errors.empty() && !IsEditionPrefix(config.prefix)) {
     config.errors.push_back(fileName +
@@ -171,10 +174,15 @@ bool StoreConfig::Apply(std::string_view text, std::string_view fileName, Source
                         std::vector<std::string>* faults) {
   const FaultSink sink(fileName, faults);
   std::string error;
-  std::optional<json> parsed = engine::JsonDocument::Parse(text, &error);
+  std::optional<json> parsed =
+      engine::JsonText::Parse(std::string(text), std::string(fileName), error);
   if (!parsed) {
-    const size_t colon = error.find(": ");
-    sink.Report(error.substr(0, colon), error.substr(colon + 2) + "; the file is ignored");
+    // The text last read may be a secret of the operator's: it is left out.
+    if (size_t last = error.find("; last read: "); last != std::string::npos) {
+      const size_t next = error.find("; expected", last);
+      error.erase(last, next == std::string::npos ? std::string::npos : next - last);
+    }
+    sink.ReportLine(error + "; the file is ignored");
     return false;
   }
   const json& root = *parsed;
