@@ -41,7 +41,9 @@
 #include "screens/camera_debug.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/comics_text.h"
+#include "screens/menu_controller.h"
 #include "screens/menu_query.h"
+#include "screens/sound_music.h"
 #include "services/ad_manager.h"
 #include "services/ad_scene_parts.h"
 #include "services/kelto_platform.h"
@@ -145,6 +147,13 @@ void ResetScreens() {
   BaseMenu::ratio = 0;
   BaseMenu::pixelSize = 0;
   BaseMenu::_inited = false;
+  BaseMenu::_backKeyFrame = -1;
+  MenuController::_list.clear();
+  MenuController::startMenuIndex = -1;
+  MenuController::_audioSource = {};
+  SoundMusic::onChangeSound = {};
+  SoundMusic::onChangeVibro = {};
+  SoundMusic::Reset();
   AdditionalLifeMenu::_this = {};
   CameraDebug::onAfterRenderCallback.Clear();
   CameraDebug::_this = {};
