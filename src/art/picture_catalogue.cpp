@@ -104,6 +104,14 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_sound_off", "icon_sound_off.svg", {0.8f, 0.8f}, "", 1.0f},
       {"icon_gift", "icon_gift.svg", {0.8f, 0.8f}, "", 1.0f},
       {"icon_exit", "icon_exit.svg", {0.8f, 0.8f}, "", 1.0f},
+      // The fighters' portraits of the battle's popups.
+      {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_corn", "corn.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_peas", "peas.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_cucumber", "cucumber.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_pumpkin", "pumpkin.svg", {1.2f, 1.1f}, "", 2.0f},
+      {"portrait_pepper", "pepper.svg", {1.4f, 1.4f}, "", 2.0f},
   };
   return pictures;
 }

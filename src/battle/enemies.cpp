@@ -216,7 +216,7 @@ void Enemies::MakeBoss() {
 
 // --- Making enemies.
 
-BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, [[maybe_unused]] bool notDescent, float speedScale) {
+BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale) {
   Enemies* spawner = _this.get();
   if (!spawner) return nullptr;
   if (type == ENEMY_TYPE::WAVE) {
@@ -238,7 +238,7 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, [[maybe_unused]] bool notDescent, 
   // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) and the
   // carrot bombers their box kind when those kinds exist.
   enemy->speedScale = speedScale;
-  // A sighting of a spawned (not parachuted) enemy is where the power-up hints step in.
+  if (notDescent) GameLogic::ViewEnemyMagic();
   return enemy;
 }
 

@@ -6,9 +6,12 @@
 #include "battle/const.h"
 #include "battle/enemy_appearance.h"
 #include "battle/game_logic.h"
+#include "battle/tutorial_hints.h"
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
 #include "screens/game_menu_view.h"
+#include "screens/hint_popup.h"
+#include "screens/temp_upgrade_popup.h"
 
 namespace {
 
@@ -99,6 +102,7 @@ void GameMenu::SetCarrotKillCount(bool kill) {
 void GameMenu::SetHint(int index) {
   GameLogic::Pause();
   engine::Log("hint " + std::to_string(index));
+  if (HintPopup* popup = hintPopup.get()) popup->Show(index, [] { GameLogic::UnPause(); });
 }
 
 bool GameMenu::powerupHintShowing() const {
@@ -118,9 +122,19 @@ void GameMenu::SetPowerupHint(int index) {
   GameLogic::Pause();
 }
 
+void GameMenu::ShowPowerupHint(int index) {
+  powerupHintAsked = index;
+  engine::Log("powerup hint " + std::to_string(index));
+}
+
 void GameMenu::ShowTempUpgrade(int index, int value) {
   GameLogic::Pause();
   engine::Log("temporary upgrade " + std::to_string(index) + " from " + std::to_string(value));
+  if (TempUpgradePopup* popup = tempUpgradePopup.get())
+    popup->Show(index, value, [](bool take) {
+      TutorialHints::AnswerTempUpgrade(take);
+      GameLogic::UnPause();
+    });
 }
 
 void GameMenu::Pause() {
@@ -175,6 +189,8 @@ void GameMenu::EarthQuake() {
 void GameMenu::OnCreate() {
   BaseMenu::OnCreate();
   view = &GameMenuView::Build(*this);
+  hintPopup = &HintPopup::Build(view->object());
+  tempUpgradePopup = &TempUpgradePopup::Build(view->object());
 }
 
 void GameMenu::Tick() {

@@ -19,6 +19,8 @@
 #include "screens/base_menu.h"
 
 class GameMenuView;
+class HintPopup;
+class TempUpgradePopup;
 
 class GameMenu : public BaseMenu {
  public:
@@ -51,6 +53,11 @@ class GameMenu : public BaseMenu {
   bool earthQuakeButton = false;  // the earthquake button is shown
   // What the player sees of all this; made with the menu.
   engine::Ref<GameMenuView> view;
+  // The tutorial hint and the temporary-upgrade offer, over the paused battle.
+  engine::Ref<HintPopup> hintPopup;
+  engine::Ref<TempUpgradePopup> tempUpgradePopup;
+  // The power-up highlight last asked for by the tutorial; -1 for none.
+  int powerupHintAsked = -1;
 
   // Canvas units between two carrot marks, and their height below the row's anchor.
   static constexpr float kCarrotSpacing = 160;
@@ -73,6 +80,10 @@ class GameMenu : public BaseMenu {
   // Highlights power-up button `index` and pauses the battle; -1 ends every highlight and
   // resumes.
   void SetPowerupHint(int index);
+  // The tutorial's wish to highlight power-up button `index`. The power-up buttons are not on
+  // the screen yet, so it is only noted: a highlight that paused the battle would leave no
+  // button to resume it.
+  void ShowPowerupHint(int index);
   // Pauses the battle for the free temporary-upgrade offer of fighter `index` (an
   // UPGRADE_ENTITY) whose real level is `value`; closing the offer resumes it.
   void ShowTempUpgrade(int index, int value);

@@ -82,6 +82,14 @@ class MenuJourney : public testing::Test {
   }
   // Lets a popup finish its scale-in, so that its buttons stand where they will be pressed.
   void Settle() { host.RunFrames(20); }
+  // The first battles open with a tutorial hint over the paused battle: it is read and closed
+  // by its button, and the battle plays.
+  void CloseTheOpeningHint() {
+    ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PAUSE; }, 10))
+        << static_cast<int>(GameLogic::phase());
+    Settle();
+    Tap("HintClose");
+  }
   std::string Menu() const { return MenuController::ActiveMenuName(); }
   std::string Popup() const { return MenuController::ActivePopupName(); }
 
@@ -96,6 +104,7 @@ TEST_F(MenuJourney, LogosMainMenuAndPlayLoadTheIntroBattle) {
   Tap("PlayButton");
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::inGame(); }, 10));
   EXPECT_EQ(-31, GameLogic::levelLocationNumber());
+  CloseTheOpeningHint();
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10))
       << static_cast<int>(GameLogic::phase());
 
@@ -110,6 +119,8 @@ TEST_F(MenuJourney, AfterTheIntroPlayOpensTheFurthestLevelAndEscLeadsBack) {
   engine::Prefs().SetInt("was_intro", 1);
   StartAtTheMainMenu();
   Tap("PlayButton");
+  ASSERT_TRUE(host.RunUntil([] { return GameLogic::inGame(); }, 10));
+  CloseTheOpeningHint();
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10));
   EXPECT_EQ(0, GameLogic::levelLocationNumber());
   Key(engine::Key::Back);
