@@ -234,7 +234,7 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
   engine::Object& made = spawner->world().Instantiate(*t, &spawner->object());
   BaseEnemy* enemy = made.GetComponent<BaseEnemy>();
   if (!enemy) {
-    engine::Log("the template of enemy type " + TypeText(type) + " makes no enemy");
+    engine::LogWarning("the template of enemy type " + TypeText(type) + " makes no enemy");
     spawner->world().Destroy(made);
     return nullptr;
   }
