@@ -61,7 +61,7 @@ enemies_scene::Figures WalkerFigures() {
 }
 
 void BuildWholeBattle(engine::Scene& scene) {
-  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures()});
+  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures(), {}});
 }
 
 struct Outcome {
