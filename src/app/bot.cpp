@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "app/bot_aim.h"
 #include "app/bot_drops.h"
 #include "battle/const.h"
 #include "battle/game_logic.h"
@@ -135,6 +136,7 @@ std::optional<engine::Vec2> Bot::ElementToTap() const {
 }
 
 bool Bot::Ready(const BasePlant& plant) {
+  if (bot_aim::Aims(plant)) return bot_aim::Ready(plant);
   const PLANT_PHASE p = plant.phase();
   return (p == PLANT_PHASE::IDLE || p == PLANT_PHASE::AIM_START || p == PLANT_PHASE::AIM_LOOP) &&
          plant._ammoCount > 0;
@@ -149,7 +151,8 @@ float Bot::ShotSpeed(const BasePlant& plant) {
 }
 
 bool Bot::Splashes(const BasePlant& plant) {
-  return dynamic_cast<const Cucumber*>(&plant) || dynamic_cast<const Corn*>(&plant);
+  return dynamic_cast<const Cucumber*>(&plant) || dynamic_cast<const Corn*>(&plant) ||
+         bot_aim::Aims(plant);
 }
 
 engine::Vec2 Bot::Lead(const BasePlant& plant, const BaseEnemy& enemy) const {
@@ -158,18 +161,26 @@ engine::Vec2 Bot::Lead(const BasePlant& plant, const BaseEnemy& enemy) const {
   if (auto it = tracks_.find(enemy.handleId().index); it != tracks_.end() && it->second.seen > 0.1f)
     velocity = it->second.velocity;
   const float speed = ShotSpeed(plant);
-  if (speed <= 0) return now;
+  if (speed <= 0 && !bot_aim::Aims(plant)) return now;
   // The shot leaves after the aim starts and one attack period; a held aim fires sooner.
   const float wait =
       (plant.phase() == PLANT_PHASE::AIM_LOOP ? 0 : plant.PhaseLength(PLANT_PHASE::AIM_START)) +
-      plant.PhaseLength(PLANT_PHASE::ATTACK) + 2 * (1.0f / 60.0f);
+      plant.PhaseLength(PLANT_PHASE::ATTACK) + 2 * (1.0f / 60.0f) + bot_aim::ExtraLead(plant);
   const engine::Vec2 mouth = plant.MouthPosition().xy();
   engine::Vec2 at = now;
   for (int i = 0; i < 4; ++i) {
-    const float flight = (at - mouth).magnitude() / (speed * 0.97f);
+    const float flight = speed > 0 ? (at - mouth).magnitude() / (speed * 0.97f)
+                                   : bot_aim::FlightSeconds(plant, at).value_or(0);
     at = now + velocity * (wait + flight);
   }
   return at;
+}
+
+// Whether every fighter of the line sets off a blast (no cheap shot to spare them for).
+bool Bot::AllSplash(const PlantControl& line) {
+  for (int slot = 0; slot < 3; ++slot)
+    if (const BasePlant* plant = line.plant(slot); plant && !Splashes(*plant)) return false;
+  return true;
 }
 
 std::optional<Bot::Plan> Bot::ChooseShot() const {
@@ -187,7 +198,7 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
   std::optional<Plan> best;
   for (int slot = 0; slot < 3; ++slot) {
     const BasePlant* plant = line->plant(slot);
-    if (!plant || !Ready(*plant) || ShotSpeed(*plant) <= 0) continue;
+    if (!plant || !Ready(*plant) || (ShotSpeed(*plant) <= 0 && !bot_aim::Aims(*plant))) continue;
     if (auto it = firedAt_.find(slot); it != firedAt_.end() && plant->phase() != PLANT_PHASE::IDLE)
       continue;  // its volley is under way
     const bool splash = Splashes(*plant);
@@ -208,10 +219,10 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       int group = 0;
       for (const BaseEnemy* other : targets)
         if ((Centre(*other) - Centre(*enemy)).magnitude() < kGroupRadius * r) ++group;
-      // A blast wasted on one walker is dear: only when it is urgent. A standing boss is one
-      // big target that every shot is worth.
+      // A blast wasted on one walker is dear: only when it is urgent, or when the line has
+      // no cheaper shot. A standing boss is one big target that every shot is worth.
       const bool boss = IsBoss(*enemy);
-      if (splash && group < 2 && !urgent && !boss) continue;
+      if (splash && group < 2 && !urgent && !boss && !AllSplash(*line)) continue;
       // Urgency: how near the enemy is to the bags (the left edge), in columns.
       float score = 20 - column;
       score += splash ? 4.0f * group : 2;

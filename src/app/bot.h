@@ -30,6 +30,7 @@
 
 class BaseEnemy;
 class BasePlant;
+class PlantControl;
 
 class Bot {
  public:
@@ -84,6 +85,7 @@ class Bot {
   // The straight speed of a kind's shot (0 for a kind that does not shoot straight).
   static float ShotSpeed(const BasePlant& plant);
   static bool Splashes(const BasePlant& plant);
+  static bool AllSplash(const PlantControl& line);
   // A boss standing at the right edge (a cage, the big zombie): shot whenever no walker is
   // nearer the bags, by any fighter (bot_boss.cpp).
   static bool IsBoss(const BaseEnemy& enemy);

@@ -2,15 +2,20 @@
 
 #include <cerrno>
 #include <cstring>
+#include <exception>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
+#include "app/template_data_check.h"
 #include "art/art_library.h"
 #include "battle/all_levels.h"
 #include "battle/game_level.h"
+#include "battle/level_limits.h"
 #include "battle/star_price_table.h"
 #include "content/check_texts.h"
 #include "engine/anim/figure.h"
@@ -19,8 +24,10 @@
 
 namespace {
 
-// The whole file, or none with the reason in `error`.
-std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error) {
+// The whole file, or none with the reason in `error`. At most `limit` bytes are read: a
+// larger file (or an endless one such as /dev/zero) is refused.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::string& error,
+                                    size_t limit = LevelLimits::kMaxFileBytes) {
   std::error_code code;
   if (std::filesystem::is_directory(path, code)) {
     error = "is a folder, not a file";
@@ -31,9 +38,15 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
     error = std::strerror(errno);
     return std::nullopt;
   }
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string text(limit + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
   if (in.bad()) {
     error = "read error";
+    return std::nullopt;
+  }
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > limit) {
+    error = "the file is larger than " + std::to_string(limit) + " bytes";
     return std::nullopt;
   }
   return text;
@@ -100,12 +113,32 @@ int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, s
   }
 
   std::vector<std::string> lines;
-  CheckTexts(dataRoot, lines);
-  engine::FigureLibrary::CheckAll(dataRoot, lines);
-  ArtLibrary::CheckAll(dataRoot, lines);
-  engine::ClipLibrary sounds;
-  engine::SetLogEcho(false);  // its faults are printed below, once
-  sounds.LoadFolder(dataRoot / "sounds", &lines);
+  // Each check answers its faults as lines; one that fails in an unforeseen way is reported as
+  // such and the others still run.
+  auto guarded = [&](const char* what, const std::function<void()>& check) {
+    try {
+      check();
+    } catch (const std::exception& e) {
+      lines.push_back(dataRoot.string() + ": the check of the " + what + " stopped: " + e.what());
+    }
+  };
+  TemplateDataCheck named;
+  engine::SetLogEcho(false);  // the faults are printed below, once
+  guarded("templates", [&] { named.Collect(dataRoot, lines); });
+  guarded("templates", [&] { named.ReportMissing(dataRoot, lines); });
+  std::set<std::string> missingFigures;
+  for (const std::string& name : named.figures) {
+    std::error_code code;
+    if (!std::filesystem::exists(dataRoot / "figures" / (name + ".json"), code))
+      missingFigures.insert(name);
+  }
+  guarded("texts", [&] { CheckTexts(dataRoot, lines); });
+  guarded("figures", [&] { engine::FigureLibrary::CheckAll(dataRoot, lines); });
+  guarded("drawings", [&] { ArtLibrary::CheckAll(dataRoot, lines, missingFigures); });
+  guarded("sounds", [&] {
+    engine::ClipLibrary sounds;
+    sounds.LoadFolder(dataRoot / "sounds", &lines);
+  });
   engine::SetLogEcho(true);
   for (const std::string& line : lines) {
     err << line << "\n";

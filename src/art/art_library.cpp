@@ -289,8 +289,10 @@ void ArtLibrary::Clear() {
   state() = State{};
 }
 
-void ArtLibrary::CheckAll(const std::filesystem::path& dataRoot, std::vector<std::string>& errors) {
+void ArtLibrary::CheckAll(const std::filesystem::path& dataRoot, std::vector<std::string>& errors,
+                          const std::set<std::string>& missingFigures) {
   std::set<std::string> used;
+  for (const std::string& name : missingFigures) used.insert(name + ".svg");
   for (const std::string& name : FigureArtLibrary::Names(dataRoot)) {
     const auto file = dataRoot / "figures" / (name + ".json");
     std::string error;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,5 +54,8 @@ class ArtLibrary {
   // every part is a group of it and draws inside its box (looks too), no part group lies
   // inside another, every catalogue picture's drawing reads and has the picture's shape, and
   // every drawing is used. Appends one line per fault, naming the file.
-  static void CheckAll(const std::filesystem::path& dataRoot, std::vector<std::string>& errors);
+  // `missingFigures` are figures the battle names whose files are gone (reported on their own):
+  // their drawings are not called unused.
+  static void CheckAll(const std::filesystem::path& dataRoot, std::vector<std::string>& errors,
+                       const std::set<std::string>& missingFigures = {});
 };

@@ -4,6 +4,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/storage/data_file_cache.h"
 #include "engine/storage/paths.h"
@@ -12,12 +13,19 @@ namespace {
 
 using nlohmann::json;
 
+// Sizes, offsets and boxes are in the figure's units (its height is 1).
+constexpr double kMaxPlace = 100;
+constexpr double kMaxPixelScale = 100;
+
 bool ReadPair(const json& j, const char* key, engine::Vec2& out) {
   auto it = j.find(key);
   if (it == j.end()) return true;
-  if (!it->is_array() || it->size() != 2 || !(*it)[0].is_number() || !(*it)[1].is_number())
+  engine::Vec2 pair;
+  if (!it->is_array() || it->size() != 2 ||
+      !engine::JsonText::FiniteFloat((*it)[0], -kMaxPlace, kMaxPlace, pair.x) ||
+      !engine::JsonText::FiniteFloat((*it)[1], -kMaxPlace, kMaxPlace, pair.y))
     return false;
-  out = {(*it)[0].get<float>(), (*it)[1].get<float>()};
+  out = pair;
   return true;
 }
 
@@ -60,34 +68,37 @@ engine::Rect FigureArt::ToDocument(engine::Rect box) {
 
 std::optional<FigureArt> ParseFigureArt(const std::string& text, const std::string& fileName,
                                         std::string& error) {
-  json j;
-  try {
-    j = json::parse(text);
-  } catch (const json::parse_error& e) {
-    error = fileName + ": not valid JSON at byte " + std::to_string(e.byte);
-    return std::nullopt;
-  }
+  std::optional<json> parsed = engine::JsonText::Parse(text, fileName, error);
+  if (!parsed) return std::nullopt;
+  const json& j = *parsed;
+  // `at` is the JSON pointer of the bad value, for its line and column.
+  std::string at;
   auto fail = [&](const std::string& where, const std::string& what) {
-    error = fileName + ": " + where + ": " + what;
+    error = engine::JsonText::Where(fileName, engine::JsonText::Locate(text, at)) + ": " + where +
+            ": " + what;
     return std::nullopt;
   };
   if (!j.is_object()) return fail("figure", "is not an object");
   FigureArt art;
   if (auto it = j.find("name"); it != j.end() && it->is_string()) art.name = it->get<std::string>();
   if (auto it = j.find("art"); it != j.end()) {
+    at = "/art";
     if (!it->is_string()) return fail("figure", "field 'art' is not text");
     art.art = it->get<std::string>();
   }
+  at = "/size";
   if (!ReadPair(j, "size", art.size))
-    return fail("figure", "field 'size' is not a pair of numbers");
+    return fail("figure", "field 'size' is not a pair of numbers from -100 to 100");
   if (auto it = j.find("pixelScale"); it != j.end()) {
-    if (!it->is_number() || it->get<float>() <= 0)
-      return fail("figure", "field 'pixelScale' is not a positive number");
-    art.pixelScale = it->get<float>();
+    at = "/pixelScale";
+    if (!engine::JsonText::FiniteFloat(*it, 1e-6, kMaxPixelScale, art.pixelScale))
+      return fail("figure", "field 'pixelScale' is not a positive number up to 100");
   }
-  auto readColor = [&](const json& o, engine::Color& out, const std::string& where) {
+  auto readColor = [&](const json& o, engine::Color& out, const std::string& where,
+                       const std::string& object) {
     auto it = o.find("color");
     if (it == o.end()) return true;
+    at = object + "/color";
     auto c = it->is_string() ? ParseColor(it->get<std::string>()) : std::nullopt;
     if (!c) {
       fail(where, "field 'color' is not a colour like \"#7d9a6a\"");
@@ -96,18 +107,21 @@ std::optional<FigureArt> ParseFigureArt(const std::string& text, const std::stri
     out = *c;
     return true;
   };
-  if (!readColor(j, art.color, "figure")) return std::nullopt;
+  if (!readColor(j, art.color, "figure", "")) return std::nullopt;
   if (auto looks = j.find("looks"); looks != j.end()) {
+    at = "/looks";
     if (!looks->is_array()) return fail("figure", "field 'looks' is not a list");
     for (size_t i = 0; i < looks->size(); ++i) {
       const json& l = (*looks)[i];
       const std::string where = "look " + std::to_string(i);
+      at = "/looks/" + std::to_string(i);
       FigureLook look;
       if (!l.is_object() || !l.contains("name") || !l["name"].is_string())
         return fail(where, "needs a 'name'");
       look.name = l["name"].get<std::string>();
+      if (l.contains("offset")) at += "/offset";
       if (!l.contains("offset") || !ReadPair(l, "offset", look.offset))
-        return fail(where, "field 'offset' is not a pair of numbers");
+        return fail(where, "field 'offset' is not a pair of numbers from -100 to 100");
       if (art.Look(look.name)) return fail(where, "'" + look.name + "' is defined twice");
       art.looks.push_back(look);
     }
@@ -116,22 +130,29 @@ std::optional<FigureArt> ParseFigureArt(const std::string& text, const std::stri
     for (size_t i = 0; i < parts->size(); ++i) {
       const json& p = (*parts)[i];
       const std::string where = "part " + std::to_string(i);
+      const std::string object = "/parts/" + std::to_string(i);
+      at = object;
       if (!p.is_object() || !p.contains("id") || !p["id"].is_string())
         return fail(where, "needs an 'id'");
       FigureArtPart part;
       part.id = p["id"].get<std::string>();
       part.color = art.color;
       if (auto b = p.find("box"); b != p.end()) {
+        at = object + "/box";
+        float v[4] = {0, 0, 0, 0};
         if (!b->is_array() || b->size() != 4 ||
-            std::any_of(b->begin(), b->end(), [](const json& v) { return !v.is_number(); }))
+            std::any_of(b->begin(), b->end(), [](const json& n) { return !n.is_number(); }))
           return fail(where, "field 'box' is not four numbers");
-        engine::Rect r((*b)[0].get<float>(), (*b)[1].get<float>(), (*b)[2].get<float>(),
-                       (*b)[3].get<float>());
+        for (size_t k = 0; k < 4; ++k)
+          if (!engine::JsonText::FiniteFloat((*b)[k], -kMaxPlace, kMaxPlace, v[k]))
+            return fail(where, "field 'box' holds a number outside -100 to 100");
+        engine::Rect r(v[0], v[1], v[2], v[3]);
         if (r.width <= 0 || r.height <= 0) return fail(where, "field 'box' has no area");
         part.box = r;
       }
-      if (!readColor(p, part.color, where)) return std::nullopt;
+      if (!readColor(p, part.color, where, object)) return std::nullopt;
       if (auto h = p.find("hidden"); h != p.end()) {
+        at = object + "/hidden";
         if (!h->is_boolean()) return fail(where, "field 'hidden' is not true or false");
         part.hidden = h->get<bool>();
       }

@@ -64,6 +64,11 @@ bool FigureRenderer::SetLook(const std::string& look) {
   return true;
 }
 
+engine::Vec2 FigureRenderer::PartOffset(const std::string& part) const {
+  const auto found = partOffsets_.find(part);
+  return found == partOffsets_.end() ? engine::Vec2() : found->second;
+}
+
 bool FigureRenderer::SetPartLook(const std::string& part, const std::string& look) {
   Resolve();
   if (look.empty()) {

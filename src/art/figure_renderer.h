@@ -51,6 +51,8 @@ class FigureRenderer : public engine::Renderable {
 
   // Moves one part's texture rectangle (on top of `textureOffset`); zero ends it.
   void SetPartOffset(const std::string& part, engine::Vec2 offset);
+  // The part's own offset now (zero when none is set).
+  engine::Vec2 PartOffset(const std::string& part) const;
   // Shows the look of that name on every part (its offset becomes `textureOffset`); an empty
   // name shows the figure's own look. False for a look the figure does not have.
   bool SetLook(const std::string& look);

@@ -1,5 +1,7 @@
 #include "art/svg_rasteriser.h"
 
+#include <cstdio>
+
 #include <cairo.h>
 #include <librsvg/rsvg.h>
 
@@ -13,7 +15,23 @@ namespace {
 std::string TakeMessage(GError* error) {
   std::string text = error && error->message ? error->message : "unknown error";
   if (error) g_error_free(error);
+  while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
+}
+
+// The XML reader's "... on line 5 column 1 of data: expected '>'" as "FILE:5:1: ...: expected
+// '>'", so that the place leads like every other data fault; other messages stay whole.
+std::string PlacedMessage(const std::string& fileName, const std::string& message) {
+  int line = 0, column = 0, used = 0;
+  const size_t at = message.find(" on line ");
+  if (at != std::string::npos &&
+      std::sscanf(message.c_str() + at, " on line %d column %d of data: %n", &line, &column,
+                  &used) == 2 &&
+      used > 0) {
+    return fileName + ":" + std::to_string(line) + ":" + std::to_string(column) +
+           ": not a readable SVG drawing: " + message.substr(at + static_cast<size_t>(used));
+  }
+  return fileName + ": not a readable SVG drawing: " + message;
 }
 
 }  // namespace
@@ -68,7 +86,7 @@ bool SvgRasteriser::Load(const std::string& text, const std::string& fileName, s
   RsvgHandle* handle =
       rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &gerror);
   if (!handle) {
-    error = fileName + ": not a readable SVG drawing: " + TakeMessage(gerror);
+    error = PlacedMessage(fileName, TakeMessage(gerror));
     return false;
   }
   gboolean hasWidth = false, hasHeight = false, hasViewBox = false;

@@ -1,7 +1,9 @@
 #include "battle/all_levels.h"
 
 #include <cstdio>
+#include <filesystem>
 
+#include "battle/level_limits.h"
 #include "engine/storage/paths.h"
 
 AllLevels::AllLevels() {
@@ -43,6 +45,19 @@ std::variant<GameLevel, DataError> AllLevels::ReadLevel(int locationNumber, int 
     return DataError{"levels", 0, "",
                      "no level " + std::to_string(levelNumber) + " in location " +
                          std::to_string(locationNumber)};
+  }
+  // The size is looked at before reading, so that a huge file (or a device put in its place)
+  // is refused without being read.
+  std::error_code code;
+  const std::filesystem::path file = engine::DataRoot() / *path;
+  if (std::filesystem::exists(file, code) && !std::filesystem::is_regular_file(file, code))
+    return DataError{*path, 0, "", "the level file is not a regular file"};
+  const std::uintmax_t size = std::filesystem::file_size(file, code);
+  if (!code && size > LevelLimits::kMaxFileBytes) {
+    return DataError{*path, 0, "",
+                     "the level file holds " + std::to_string(size) +
+                         " bytes; a level file holds at most " +
+                         std::to_string(LevelLimits::kMaxFileBytes)};
   }
   std::optional<std::string> text = engine::ReadTextResource(*path);
   if (!text) return DataError{*path, 0, "", "the level file is missing or cannot be read"};

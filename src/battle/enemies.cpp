@@ -1,10 +1,12 @@
 #include "battle/enemies.h"
 
 #include <algorithm>
+#include <cmath>
 #include <string>
 
 #include "battle/const.h"
 #include "battle/game_logic.h"
+#include "battle/level_limits.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
 #include "enemies/base_enemy.h"
@@ -85,6 +87,20 @@ float Random01() {
   return engine::Random::value();
 }
 
+// An enemy's speed factor as the walkers and their clips can take it: inside the level
+// reader's range, 1 for a value that is not a number.
+float SafeSpeed(float scale) {
+  if (std::isnan(scale)) return 1;
+  return std::clamp(scale, LevelLimits::kMinSpeedScale, LevelLimits::kMaxSpeedScale);
+}
+
+// The allies' and frogs' countdowns restart at a finite time in the level's range, so that no
+// timer stops for good; each fires at most once a frame.
+float SafeInterval(float minTime, float maxTime) {
+  const float seconds = Random01() * (maxTime - minTime) + minTime;
+  return LevelLimits::SafeSeconds(seconds);
+}
+
 }  // namespace
 
 // --- Hooks.
@@ -100,7 +116,10 @@ void Enemies::OnRemove() {
 
 void Enemies::Tick() {
   if (GameLogic::isPause() || GameLogic::isEnd()) return;
-  const float dt = time().deltaTime;
+  // The frame time is bounded by the world; a value that is not a finite, non-negative
+  // number would stop the level clock for good.
+  const float raw = time().deltaTime;
+  const float dt = std::isfinite(raw) && raw > 0 ? raw : 0;
   _time += dt;
   _timePilot -= dt;
   _timeBaron -= dt;
@@ -119,7 +138,7 @@ std::vector<float> Enemies::WaveMarks(const std::vector<EnemyAppearance>& list) 
   std::vector<float> marks;
   float total = 0;
   for (const EnemyAppearance& entry : list) {
-    total += entry.deltaTime;
+    total += LevelLimits::SafeSeconds(entry.deltaTime);
     if (entry.enemyType == ENEMY_TYPE::WAVE) marks.push_back(total);
   }
   marks.push_back(total);
@@ -139,11 +158,11 @@ void Enemies::StartLevelNow() {
   const FrogParameter& f = frogs ? *frogs : noFrogs;
   _time = 0;
   _timePilot = 0;
-  _timeBaron = Random01() * (p.baronMaxTime - p.baronMinTime) + p.baronMinTime;
+  _timeBaron = SafeInterval(p.baronMinTime, p.baronMaxTime);
   _isGoodPilot = p.pilotMaxTime > 0;
   _isGoodBaron = p.baronMaxTime > 0;
   _wasntFirstGoodPilot = true;
-  _timeFrog = Random01() * (f.frogMaxTime - f.frogMinTime) + f.frogMinTime;
+  _timeFrog = SafeInterval(f.frogMinTime, f.frogMaxTime);
   _isFrog = f.frogCount > 0 && f.frogMaxTime > 0;
   _soundTime = 0;
   _appearanceTime = 0;
@@ -355,8 +374,9 @@ void Enemies::UpdateMainList(const std::vector<EnemyAppearance>& list) {
     }
     const EnemyAppearance entry = list[_currentAppearanceEnemy++];
     _currentEnemyAppearance = entry;
-    _appearanceTime += entry.deltaTime;
-    if (BaseEnemy* enemy = NewEnemy(entry.enemyType, true, entry.speedScale)) enemy->Appearance();
+    _appearanceTime += LevelLimits::SafeSeconds(entry.deltaTime);
+    if (BaseEnemy* enemy = NewEnemy(entry.enemyType, true, SafeSpeed(entry.speedScale)))
+      enemy->Appearance();
     if (IsPlane(entry.enemyType) && bossLevel) CaptainAirHelp();
   }
 }
@@ -377,8 +397,8 @@ void Enemies::UpdateExhausted() {
       if (_currentAppearanceLoopEnemy >= static_cast<int>(count)) _currentAppearanceLoopEnemy = 0;
       const EnemyAppearance entry = (*loop)[_currentAppearanceLoopEnemy++];
       if (_currentAppearanceLoopEnemy >= static_cast<int>(count)) _currentAppearanceLoopEnemy = 0;
-      _appearanceTime += entry.deltaTime;
-      if (BaseEnemy* enemy = NewEnemy(entry.enemyType, true, entry.speedScale)) {
+      _appearanceTime += LevelLimits::SafeSeconds(entry.deltaTime);
+      if (BaseEnemy* enemy = NewEnemy(entry.enemyType, true, SafeSpeed(entry.speedScale))) {
         if (bossType != BOSS_TYPE::DYSON) {
           GameLogic::AddPoints(-2 * GetEnemyPoints(entry.enemyType),
                                "LOOP PENALTY " + TypeText(entry.enemyType));
@@ -402,18 +422,18 @@ void Enemies::UpdateExhausted() {
 void Enemies::UpdateAllies() {
   const GoodPilotParameter* pilots = GameLogic::goodPilotParameter();
   if (pilots && _isGoodPilot && _timePilot < 0) {
-    _timePilot = Random01() * (pilots->pilotMaxTime - pilots->pilotMinTime) + pilots->pilotMinTime;
+    _timePilot = SafeInterval(pilots->pilotMinTime, pilots->pilotMaxTime);
     // The allied pilot's own appearance step comes with its kind; its template is placed.
     if (const engine::Template* ally = Prefabs::goodPilot(0)) world().Instantiate(*ally, &object());
     _wasntFirstGoodPilot = false;
   }
   if (pilots && _isGoodBaron && _timeBaron < 0) {
-    _timeBaron = Random01() * (pilots->baronMaxTime - pilots->baronMinTime) + pilots->baronMinTime;
+    _timeBaron = SafeInterval(pilots->baronMinTime, pilots->baronMaxTime);
     if (const engine::Template* ally = Prefabs::goodPilot(1)) world().Instantiate(*ally, &object());
   }
   const FrogParameter* frogs = GameLogic::frogParameter();
   if (frogs && _isFrog && _timeFrog < 0) {
-    _timeFrog = Random01() * (frogs->frogMaxTime - frogs->frogMinTime) + frogs->frogMinTime;
+    _timeFrog = SafeInterval(frogs->frogMinTime, frogs->frogMaxTime);
     if (FrogCount() < frogs->frogCount && frogPrefab) world().Instantiate(frogPrefab, &object());
   }
 }

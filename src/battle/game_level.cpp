@@ -1,6 +1,9 @@
 #include "battle/game_level.h"
 
+#include <algorithm>
+
 #include "battle/file_mode.h"
+#include "battle/level_limits.h"
 #include "battle/level_line.h"
 #include "battle/string_ext.h"
 #include "engine/math/number.h"
@@ -62,8 +65,28 @@ std::optional<DataError> ReadRecord(std::string_view path, const TextLine& line,
                                     Record& target) {
   LineResult<Record> result = Record::FromLine(line.text);
   if (!result) return FieldFault(path, line.number, section, result.error());
+  if constexpr (requires { LevelLimits::Check(result.value()); }) {
+    if (auto error = LevelLimits::Check(result.value()))
+      return FieldFault(path, line.number, section, *error);
+  }
   target = std::move(result.value());
   return std::nullopt;
+}
+
+// A whole-line or boss-line number outside its range.
+std::optional<DataError> RangeFault(std::string_view path, int line, FILE_MODE section,
+                                    std::optional<FieldError> error) {
+  if (!error) return std::nullopt;
+  return FieldFault(path, line, section, *error);
+}
+
+// A list that has grown past what a level can hold; answered at the first line too many.
+std::optional<DataError> TooMany(std::string_view path, int line, FILE_MODE section,
+                                 std::string_view what, size_t count, int most) {
+  if (count <= static_cast<size_t>(most)) return std::nullopt;
+  return DataError{std::string(path), line, std::string(what),
+                   SectionName(section) + ": more than " + std::to_string(most) + " " +
+                       std::string(what) + " (a level holds at most " + std::to_string(most) + ")"};
 }
 
 bool IsNamed(ENEMY_TYPE type) {
@@ -92,25 +115,60 @@ std::optional<DataError> CheckAppearances(std::string_view path, FILE_MODE secti
   return std::nullopt;
 }
 
+// A whole level needs a shelf to walk on and something to fight: enemies, a boss or drops.
+// Without them an empty or binary file would play as an instant win.
+std::optional<DataError> CheckPlayable(std::string_view path, const GameLevel& level,
+                                       int shelvesHeader, int appearancesHeader) {
+  const bool hasShelf = std::any_of(level.shelfPositions.begin(), level.shelfPositions.end(),
+                                    [](const ShelfPosition& shelf) { return shelf.width > 0; });
+  if (!hasShelf) {
+    return DataError{std::string(path), std::max(shelvesHeader, 1), "shelfPositions",
+                     "SHELF_POSITIONS: the level has no shelf (a line \"x y width\" with a width "
+                     "of 1 or more)"};
+  }
+  const bool hasDrops = level.bonusChanses.totalCount > 0 && level.bonusChanses.total() > 0;
+  if (level.enemyAppearances.empty() && level.bossType == BOSS_TYPE::NONE && !hasDrops) {
+    return DataError{std::string(path), std::max(appearancesHeader, 1), "enemyAppearances",
+                     "ENEMY_APPEARANCE: the level has nothing to fight: no enemies, no boss and "
+                     "no drops"};
+  }
+  return std::nullopt;
+}
+
 }  // namespace
 
 std::optional<DataError> GameLevel::FromString(std::string_view data, std::string_view path,
                                                const LevelChecks& checks) {
   // Files saved by some editors start with a byte-order mark; it is not part of the first line.
   if (data.starts_with("\xEF\xBB\xBF")) data.remove_prefix(3);
+  if (data.size() > LevelLimits::kMaxFileBytes) {
+    return DataError{std::string(path), 0, "",
+                     "the level file holds " + std::to_string(data.size()) +
+                         " bytes; a level file holds at most " +
+                         std::to_string(LevelLimits::kMaxFileBytes)};
+  }
+  const std::vector<TextLine> lines = SplitLines(data);
+  if (!lines.empty() && lines.back().number > LevelLimits::kMaxLines) {
+    return DataError{
+        std::string(path), LevelLimits::kMaxLines + 1, "",
+        "the level file has more than " + std::to_string(LevelLimits::kMaxLines) + " lines"};
+  }
   GameLevel level = *this;
   level.fog = 0;
   std::vector<EnemyAppearance> appearances, loopAppearances;
   std::vector<int> appearanceLines, loopLines;
   std::vector<ShelfPosition> shelves;
   std::vector<ShelfStuff> stuffs;
-  int plantsLine = 0, bossLine = 0;
+  int plantsLine = 0, bossLine = 0, shelvesHeader = 0, appearancesHeader = 0;
   FILE_MODE section = FILE_MODE::DEFAULT;
 
-  for (const TextLine& line : SplitLines(data)) {
+  for (const TextLine& line : lines) {
     if (std::optional<FILE_MODE> header = HeaderOf(line.text)) {
       section = *header;
       if (section == FILE_MODE::FOG) level.fog = 1;
+      if (section == FILE_MODE::SHELF_POSITIONS && shelvesHeader == 0) shelvesHeader = line.number;
+      if (section == FILE_MODE::ENEMY_APPEARANCE && appearancesHeader == 0)
+        appearancesHeader = line.number;
       continue;
     }
     std::optional<DataError> fault;
@@ -134,9 +192,17 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
         break;
       case FILE_MODE::SHELF_POSITIONS:
         fault = ReadRecord(path, line, section, shelves.emplace_back());
+        if (!fault) {
+          fault = TooMany(path, line.number, section, "shelves", shelves.size(),
+                          LevelLimits::kMaxShelves);
+        }
         break;
       case FILE_MODE::SHELF_STUFF:
         fault = ReadRecord(path, line, section, stuffs.emplace_back());
+        if (!fault) {
+          fault = TooMany(path, line.number, section, "decorations", stuffs.size(),
+                          LevelLimits::kMaxDecorations);
+        }
         break;
       case FILE_MODE::DESCENT_PARAMETER:
         fault = ReadRecord(path, line, section, level.descentParameter);
@@ -150,6 +216,9 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
       case FILE_MODE::CARROT_PARAMETER:
         if (std::optional<int> value = LevelLine::WholeInt(line.text)) {
           level.carrotKillCount = *value;
+          fault = RangeFault(
+              path, line.number, section,
+              LevelLimits::InRange(0, "carrotKillCount", *value, 0, LevelLimits::kMaxCount));
         } else {
           fault = WholeLineFault(path, line.number, section, "carrotKillCount", line.text,
                                  "an integer");
@@ -158,10 +227,18 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
       case FILE_MODE::ENEMY_APPEARANCE:
         fault = ReadRecord(path, line, section, appearances.emplace_back());
         appearanceLines.push_back(line.number);
+        if (!fault) {
+          fault = TooMany(path, line.number, section, "appearances", appearances.size(),
+                          LevelLimits::kMaxAppearances);
+        }
         break;
       case FILE_MODE::ENEMY_LOOP_APPEARANCE:
         fault = ReadRecord(path, line, section, loopAppearances.emplace_back());
         loopLines.push_back(line.number);
+        if (!fault) {
+          fault = TooMany(path, line.number, section, "appearances", loopAppearances.size(),
+                          LevelLimits::kMaxAppearances);
+        }
         break;
       case FILE_MODE::BOSS_TYPE: {
         LevelLine fields(line.text);
@@ -170,6 +247,12 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
           fault = FieldFault(path, line.number, section, *e);
         } else if (auto e2 = fields.ReadFloat(3, "bossSpeed", level.bossSpeed)) {
           fault = FieldFault(path, line.number, section, *e2);
+        } else if (auto e3 = LevelLimits::InRange(2, "bossHealth", level.bossHealth, 0.0f,
+                                                  LevelLimits::kMaxBossHealth)) {
+          fault = FieldFault(path, line.number, section, *e3);
+        } else if (auto e4 = LevelLimits::InRange(3, "bossSpeed", level.bossSpeed, 0.0f,
+                                                  LevelLimits::kMaxBossSpeed)) {
+          fault = FieldFault(path, line.number, section, *e4);
         }
         bossLine = line.number;
         break;
@@ -177,6 +260,8 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
       case FILE_MODE::FOG:
         if (std::optional<int> value = LevelLine::WholeInt(line.text)) {
           level.fog = *value;
+          fault = RangeFault(path, line.number, section,
+                             LevelLimits::InRange(0, "fog", *value, 0, LevelLimits::kMaxFog));
         } else {
           fault = WholeLineFault(path, line.number, section, "fog", line.text, "an integer");
         }
@@ -187,6 +272,9 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
       case FILE_MODE::BOX_POINTS:
         if (std::optional<float> value = LevelLine::WholeFloat(line.text)) {
           level.boxPoints = *value;
+          fault = RangeFault(
+              path, line.number, section,
+              LevelLimits::InRange(0, "boxPoints", *value, 0.0f, LevelLimits::kMaxBoxPoints));
         } else {
           fault =
               WholeLineFault(path, line.number, section, "boxPoints", line.text, "a real number");
@@ -222,18 +310,19 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
                                     level.enemyLoopAppearances, loopLines, checks)) {
     return fault;
   }
-  // The spawner runs a loop list round and round; delays that sum to nothing would spawn
-  // forever within one frame.
+  // The spawner runs a loop list round and round; delays that sum to (almost) nothing would
+  // flood the field with a whole pass every frame.
   if (!level.enemyLoopAppearances.empty()) {
     float sum = 0;
     for (const EnemyAppearance& appearance : level.enemyLoopAppearances) {
       sum += appearance.deltaTime;
     }
-    if (!(sum > 0)) {
+    if (!(sum >= LevelLimits::kMinLoopSeconds)) {
       return DataError{std::string(path), loopLines.front(), "deltaTime",
                        "ENEMY_LOOP_APPEARANCE field 2 (deltaTime): the delays of the loop list "
                        "sum to " +
-                           engine::FormatFloat(sum) + "; they must sum to more than 0"};
+                           engine::FormatFloat(sum) + " seconds; they must sum to at least " +
+                           engine::FormatFloat(LevelLimits::kMinLoopSeconds)};
     }
   }
   if (checks.knownNamesOnly) {
@@ -248,6 +337,9 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
       return DataError{std::string(path), bossLine, "bossType",
                        "BOSS_TYPE field 1 (bossType): not a known boss name"};
     }
+  }
+  if (!checks.fragment) {
+    if (auto fault = CheckPlayable(path, level, shelvesHeader, appearancesHeader)) return fault;
   }
 
   *this = std::move(level);

@@ -38,6 +38,9 @@ struct LevelChecks {
   // Also refuse fighter and boss names that match nothing (the data check turns this on; the
   // game itself stores them as -1).
   bool knownNamesOnly = false;
+  // A piece of a level (tests, tools): skip the check that the level has a shelf and something
+  // to fight.
+  bool fragment = false;
 };
 
 class GameLevel {

@@ -9,6 +9,7 @@
 #include "battle/all_levels.h"
 #include "battle/const.h"
 #include "battle/level_end.h"
+#include "battle/level_limits.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
 #include "economy/application_statistics.h"
@@ -221,7 +222,10 @@ float GameLogic::currentBoxPoints() {
 
 float GameLogic::dysonSpeed() {
   const GameLogic* b = Battle();
-  return b && b->curentLevel.bossSpeed > 0 ? b->curentLevel.bossSpeed : 0.1f;
+  // Within the level reader's range whoever set it: an endless speed would carry the boss off.
+  return b && b->curentLevel.bossSpeed > 0
+             ? std::min(b->curentLevel.bossSpeed, LevelLimits::kMaxBossSpeed)
+             : 0.1f;
 }
 
 float GameLogic::GetBossHealth(BOSS_TYPE type) {
@@ -412,6 +416,9 @@ void GameLogic::SetHint(int index) {
   GameMenu* screen = Screen();
   if (screen && screen->object().activeInHierarchy()) screen->SetHint(index);
 }
+
+// The tutorial hints listen for these shots; until they come nothing does.
+void GameLogic::ShotTomato(bool /*tomato*/) {}
 
 bool GameLogic::ViewEnemy(const std::type_info& /*enemyType*/) {
   return false;

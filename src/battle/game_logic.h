@@ -165,6 +165,8 @@ class GameLogic : public engine::Component {
   static void InitWaves(const std::vector<float>& waves);
   static void SetCarrotKillCount(bool kill);
   static void SetHint(int index);
+  // A tomato (true) or corn (false) shot was fired.
+  static void ShotTomato(bool tomato);
   // An enemy or battle object of that class has come into view for the first time; the
   // tutorial hints listen for it. Answers false.
   static bool ViewEnemy(const std::type_info& enemyType);

@@ -1,5 +1,6 @@
 #include "battle/path_class.h"
 
+#include "battle/level_limits.h"
 #include "battle/node.h"
 #include "battle/shelf.h"
 #include "battle/shelf_mesh.h"
@@ -45,9 +46,24 @@ bool PathClass::Generate(const GameLevel& level) {
   _container = &path->world().CreateObject("Shelfs", &path->object());
   Shelf::Clear();
   Node::Clear();
-  for (const ShelfPosition& shelf : level.shelfPositions)
+  // A level made in code (not read from a file) may hold anything: a shelf off the grid would
+  // make a node per column (billions of them at a width near 2^31), so it is left out.
+  for (const ShelfPosition& shelf : level.shelfPositions) {
+    if (auto fault = LevelLimits::Check(shelf)) {
+      engine::Log("PathClass: shelf " + shelf.ToString() + " left out: " + fault->field + " " +
+                  fault->message);
+      continue;
+    }
     path->AddAndSetupShelf(shelf.x, shelf.y, shelf.width);
-  for (const ShelfStuff& decoration : level.shelfStuffs) path->PlaceDecoration(decoration);
+  }
+  for (const ShelfStuff& decoration : level.shelfStuffs) {
+    if (auto fault = LevelLimits::Check(decoration)) {
+      engine::Log("PathClass: decoration " + decoration.ToString() + " left out: " + fault->field +
+                  " " + fault->message);
+      continue;
+    }
+    path->PlaceDecoration(decoration);
+  }
   Node::Analyze();
   return true;
 }

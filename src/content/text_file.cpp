@@ -154,9 +154,18 @@ TextFile TextFile::Read(const std::filesystem::path& path, std::vector<std::stri
     errors.push_back(path.string() + ":0: the text file cannot be read");
     return file;
   }
-  std::ostringstream contents;
-  contents << in.rdbuf();
-  return Parse(contents.str(), path.string(), errors);
+  // At most one byte past the limit is read, so that an endless file (a device) ends too.
+  std::string contents(kMaxFileBytes + 1, '\0');
+  in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
+  contents.resize(static_cast<size_t>(in.gcount()));
+  if (contents.size() > kMaxFileBytes) {
+    TextFile file;
+    file.label_ = path.string();
+    errors.push_back(path.string() + ":0: the text file is larger than " +
+                     std::to_string(kMaxFileBytes) + " bytes");
+    return file;
+  }
+  return Parse(contents, path.string(), errors);
 }
 
 TextFile TextFile::LoadFromDataRoot(std::string_view name) {

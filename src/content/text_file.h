@@ -24,13 +24,17 @@ struct TextRow {
 
 class TextFile {
  public:
+  // A larger text file is refused unread (the game's largest holds about 60 KiB).
+  static constexpr size_t kMaxFileBytes = 4 << 20;
+
   // Reads the texts from `contents`; `label` names the file in messages. Every problem of
   // form is appended to `errors`: a row without an id and ten language columns, an empty
   // shown (CHINESE_2) text, a duplicate id (the first row is kept), a bad escape, text that is
   // not UTF-8, a wrong header.
   static TextFile Parse(std::string_view contents, std::string label,
                         std::vector<std::string>& errors);
-  // Reads a file from disk; a file that cannot be read gives an empty table and one error.
+  // Reads a file from disk; a file that cannot be read, or holds more than kMaxFileBytes,
+  // gives an empty table and one error.
   static TextFile Read(const std::filesystem::path& path, std::vector<std::string>& errors);
   // Reads "texts/" + `name` under the game's data root, writing every problem to the log.
   static TextFile LoadFromDataRoot(std::string_view name);

@@ -11,6 +11,7 @@
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
 #include "economy/kelto_progress.h"
+#include "enemies/burn_flames.h"
 #include "enemies/enemy_effect.h"
 #include "engine/anim/animation.h"
 #include "engine/core/object.h"
@@ -308,10 +309,7 @@ void JumpEnemy::StartBurn() {
   for (const auto& more : smrAdd) burnLook(more.get());
   // The flames stay under the walker's parent, so they can fade after the walker is gone.
   engine::Object* parent = object().parent();
-  engine::Object& flames = world().CreateObject("BurnFX", parent);
-  auto& fire = flames.AddComponent<EnemyEffect>();
-  fire.Play();
-  _burnFX = &fire;
+  _burnFX = &BurnFlames::Spawn(world(), parent);
 }
 
 void JumpEnemy::UpdateBurn() {

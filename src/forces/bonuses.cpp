@@ -4,6 +4,7 @@
 
 #include "battle/const.h"
 #include "battle/game_logic.h"
+#include "battle/level_limits.h"
 #include "battle/prefabs.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -48,7 +49,7 @@ void Bonuses::StartLevel() {
   }
   for (engine::Object* child : self->object().children()) self->world().Destroy(*child);
   const BonusChanses* chances = GameLogic::bonusChanses();
-  self->_aeroBonusTime = chances ? chances->maxTime : 0;
+  self->_aeroBonusTime = chances ? LevelLimits::SafeSeconds(chances->maxTime) : 0;
   count = goldCount = silverCount = 0;
   canShake = false;
   self->_winCheckDue = false;
@@ -92,7 +93,9 @@ void Bonuses::Drop() {
   } else {
     engine::Log("no need bonus");
   }
-  _aeroBonusTime = chances.minTime + (chances.maxTime - chances.minTime) * engine::Random::value();
+  // A drop interval that is not a finite number of seconds would drop on every frame.
+  _aeroBonusTime = LevelLimits::SafeSeconds(chances.minTime + (chances.maxTime - chances.minTime) *
+                                                                  engine::Random::value());
 }
 
 BonusChanses Bonuses::GetChanses() {

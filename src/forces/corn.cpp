@@ -4,6 +4,7 @@
 
 #include "art/figure_renderer.h"
 #include "battle/const.h"
+#include "battle/game_logic.h"
 #include "forces/aim_preview.h"
 #include "forces/corn_ammo.h"
 #include "forces/head_turn.h"
@@ -41,7 +42,7 @@ BaseAmmo* Corn::MakeShot() {
   auto* cob = dynamic_cast<CornAmmo*>(shot);
   if (cob && _ammoNumber >= CONST::CORN_SUPER_NUMBER) cob->isSuper = _upgradeValue > 1;
   if (shot) shot->Throw((AimDirection() * CONST::CORN_AMMO_MAX_SPEED).xy());
-  // The tutorial hints hear of corn shots once they come.
+  GameLogic::ShotTomato(false);
   return shot;
 }
 

@@ -23,12 +23,18 @@
 #include "forces/cucumber_ammo.h"
 #include "forces/eggplant.h"
 #include "forces/fertilizer.h"
+#include "forces/fighter_dressing.h"
 #include "forces/fire.h"
 #include "forces/peas.h"
 #include "forces/peas_ammo.h"
+#include "forces/pepper.h"
+#include "forces/pepper_ammo.h"
 #include "forces/plant_control.h"
+#include "forces/pumpkin.h"
 #include "forces/sunflower_ag.h"
 #include "forces/sunflower_ammo.h"
+#include "forces/tomato.h"
+#include "forces/tomato_ammo.h"
 #include "screens/circle_fill_mesh.h"
 
 namespace forces_scene {
@@ -60,6 +66,20 @@ void AddAmmoInfo(engine::Object& root, BasePlant& plant) {
   plant.ammoInfo = &info;
 }
 
+// The pumpkin's landing arrow, its body's super look and its jump sounds.
+void AddPumpkinParts(engine::Object& root, Pumpkin& pumpkin, FigureRenderer& drawing) {
+  engine::Object& arrow = root.world().CreateObject("Arrow", &root);
+  auto& sprite = arrow.AddComponent<engine::SpriteRenderer>();
+  sprite.material.texture = "pumpkin_arrow";
+  sprite.size = {0.45f, 0.6f};
+  sprite.pivot = {0.5f, 0.1f};
+  arrow.SetActive(false);
+  pumpkin.arrow = &arrow;
+  pumpkin.smr = &drawing;
+  pumpkin.jumpStart = engine::ClipLibrary::Sound("pumpkin_jump", 0.28f);
+  pumpkin.jumpEnd = engine::ClipLibrary::Sound("pumpkin_land", 0.21f);
+}
+
 template <class Kind>
 engine::Template MakePlant(const std::string& name, std::string figure, UPGRADE_ENTITY entity,
                            engine::Template shot) {
@@ -80,6 +100,8 @@ engine::Template MakePlant(const std::string& name, std::string figure, UPGRADE_
             for (const char* part : {"upgrade1", "upgrade2"})
               if (engine::Object* bone = drawing.Bone(part, true)) plant.upgrade.push_back(bone);
             if constexpr (std::is_same_v<Kind, Corn>) plant.head = &drawing;
+            if constexpr (std::is_same_v<Kind, Pumpkin>) AddPumpkinParts(root, plant, drawing);
+            fighter_dressing::Dress(plant);
             AddAmmoInfo(root, plant);
           }};
 }
@@ -99,6 +121,8 @@ engine::Template MakeShot(const std::string& name, std::string figure, int ammoI
             }
             auto& shot = root.AddComponent<Kind>();
             shot.ammoId = ammoId;
+            shot.effect = fighter_dressing::ImpactSparkle();
+            if constexpr (std::is_same_v<Kind, PepperAmmo>) shot.fire = FireTemplate();
             if constexpr (std::is_same_v<Kind, CornAmmo>) {
               shot._renderer = &drawing;
               engine::Object& smoke = root.world().CreateObject("Smoke", &root);
@@ -143,6 +167,12 @@ engine::Template ShotTemplate(PLANT_TYPE kind, const Figures& f) {
     case PLANT_TYPE::CORN:
       return MakeShot<CornAmmo>("CornAmmo", f.cornShot, 5,
                                 engine::ClipLibrary::Sound("shot_crunch", 0.16f));
+    case PLANT_TYPE::TOMATO:
+      return MakeShot<TomatoAmmo>("TomatoAmmo", f.tomatoShot, 2,
+                                  engine::ClipLibrary::Sound("shot_lob", 0.24f));
+    case PLANT_TYPE::PEPPER:
+      return MakeShot<PepperAmmo>("PepperAmmo", f.pepperShot, 0,
+                                  engine::ClipLibrary::Sound("shot_lob", 0.24f));
     default:
       return {};
   }
@@ -162,6 +192,12 @@ engine::Template PlantTemplate(PLANT_TYPE kind, const Figures& f) {
       return MakePlant<Corn>("Corn", f.corn, UPGRADE_ENTITY::CORN, ShotTemplate(kind, f));
     case PLANT_TYPE::EGGPLANT:
       return MakePlant<Eggplant>("Eggplant", f.eggplant, UPGRADE_ENTITY::FERTILIZER, {});
+    case PLANT_TYPE::TOMATO:
+      return MakePlant<Tomato>("Tomato", f.tomato, UPGRADE_ENTITY::TOMATO, ShotTemplate(kind, f));
+    case PLANT_TYPE::PEPPER:
+      return MakePlant<Pepper>("Pepper", f.pepper, UPGRADE_ENTITY::PEPPER, ShotTemplate(kind, f));
+    case PLANT_TYPE::PUMPKIN:
+      return MakePlant<Pumpkin>("Pumpkin", f.pumpkin, UPGRADE_ENTITY::PUMPKIN, {});
     default:
       return {};
   }
@@ -193,8 +229,9 @@ engine::Template FireTemplate() {
 
 void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   prefabs._plantPrefabs.resize(static_cast<size_t>(PLANT_TYPE::TOTAL));
-  for (PLANT_TYPE kind : {PLANT_TYPE::PEAS, PLANT_TYPE::CUCUMBER, PLANT_TYPE::CORN,
-                          PLANT_TYPE::SUNFLOWER_AG, PLANT_TYPE::EGGPLANT})
+  for (PLANT_TYPE kind :
+       {PLANT_TYPE::PEAS, PLANT_TYPE::CUCUMBER, PLANT_TYPE::CORN, PLANT_TYPE::SUNFLOWER_AG,
+        PLANT_TYPE::EGGPLANT, PLANT_TYPE::TOMATO, PLANT_TYPE::PEPPER, PLANT_TYPE::PUMPKIN})
     prefabs._plantPrefabs[static_cast<size_t>(kind)] = PlantTemplate(kind, figures);
   prefabs._boom.clear();
   for (int i = 0; i < kBoomCount; ++i) prefabs._boom.push_back(BoomTemplate(i));
@@ -202,6 +239,7 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   prefabs._mat.texture = "aim_dot";
   prefabs._mat.color = engine::Color::white();
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
+  fighter_dressing::FillEffects(prefabs);
 }
 
 void Install(engine::World& world, const Figures& figures) {

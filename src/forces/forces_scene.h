@@ -32,10 +32,15 @@ struct Figures {
   std::string cucumber = "cucumber";
   std::string corn = "corn";
   std::string eggplant = "eggplant";
+  std::string tomato = "tomato";
+  std::string pepper = "pepper";
+  std::string pumpkin = "pumpkin";
   std::string sunflowerShot = "shot_sunflower";
   std::string peasShot = "shot_peas";
   std::string cucumberShot = "shot_cucumber";
   std::string cornShot = "shot_corn";
+  std::string tomatoShot = "shot_tomato";
+  std::string pepperShot = "shot_pepper";
 };
 
 // The fighter of `kind` drawn from `figure`, with the given shot; empty for a kind this

@@ -1,5 +1,6 @@
 #include "forces/head_turn.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/anim/animation.h"
@@ -27,6 +28,13 @@ float Towards(PLANT_PHASE phase, float t, float len1, float len5, float a, float
     default:
       return c;
   }
+}
+
+float Lob(PLANT_PHASE phase, float t, float len1, float len5, float a, float c) {
+  if (phase != PLANT_PHASE::ATTACK_END) return Towards(phase, t, len1, len5, a, c);
+  if (len5 <= 0) return c;
+  const float w = std::min(2 * t / len5, 1.0f);
+  return c * w + a * (1 - w);
 }
 
 float Offset(PLANT_PHASE phase, float t, float len1, float len5, float d, float c) {

@@ -16,6 +16,9 @@ float Towards(PLANT_PHASE phase, float t, float len1, float len5, float a, float
 // The peas' and the cucumber's turn: the clip's pose plus `d` x k, k rising over the aim
 // start, 1 while aiming and attacking, falling over the attack's end.
 float Offset(PLANT_PHASE phase, float t, float len1, float len5, float d, float c);
+// The lobbers' turn: as `Towards` until the attack ends; then the head swings back to the
+// clip's pose over the first half of the attack's end and rests on it for the second half.
+float Lob(PLANT_PHASE phase, float t, float len1, float len5, float a, float c);
 
 // The angle in degrees of the line from the fighter's mouth to its aim point.
 float AimAngle(const BasePlant& plant);

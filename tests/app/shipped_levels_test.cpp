@@ -2,12 +2,15 @@
 // playing the battle is won, and with nobody playing the walkers reach the bags and it is lost.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
 #include <ostream>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "app/headless_battle.h"
+#include "battle/all_levels.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/storage/paths.h"
 
@@ -57,6 +60,56 @@ INSTANTIATE_TEST_SUITE_P(Location0, ShippedLevel, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
                            return "Level" + std::to_string(info.param.levelId) +
                                   (info.param.bot ? "Bot" : "Nobody");
+                         });
+
+// Every level file the game ships (found on disk, so a new level is played too), as level ids.
+std::vector<int> ShippedLevelIds() {
+  std::vector<int> ids;
+  for (int location = 0; location < AllLevels::kLocationCount; ++location)
+    for (int level = 0; level < AllLevels::kLevelsPerLocation; ++level)
+      if (std::filesystem::exists(std::filesystem::path(MF_SOURCE_DATA_DIR) /
+                                  AllLevels::StandardPath(location, level)))
+        ids.push_back(location * AllLevels::kLevelsPerLocation + level);
+  return ids;
+}
+
+struct SeedCase {
+  int levelId;
+  std::uint32_t seed;
+};
+
+class ShippedLevelSeed : public testing::TestWithParam<SeedCase> {
+ protected:
+  void SetUp() override { engine::SetDataRoot(MF_SOURCE_DATA_DIR); }
+
+  engine::TestHost host;
+};
+
+// The whole battle under the debug build's sanitizers, which end the run on any report: the bot
+// plays it to an end (a win or a loss, never a battle that cannot end) on other seeds too.
+TEST_P(ShippedLevelSeed, TheBotPlaysItToAnEnd) {
+  HeadlessBattleOptions options;
+  options.levelId = GetParam().levelId;
+  options.bot = true;
+  options.seed = GetParam().seed;
+  options.dataDir = host.dataFolder();
+  std::ostringstream out;
+  ASSERT_EQ(0, RunHeadlessBattle(options, out));
+  EXPECT_TRUE(out.str().starts_with("result: win ") || out.str().starts_with("result: lose "))
+      << out.str();
+}
+
+std::vector<SeedCase> SeedCases() {
+  std::vector<SeedCase> cases;
+  for (int id : ShippedLevelIds())
+    for (std::uint32_t seed : {1u, 7u, 20261227u}) cases.push_back({id, seed});
+  return cases;
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelSeed, testing::ValuesIn(SeedCases()),
+                         [](const testing::TestParamInfo<SeedCase>& info) {
+                           return "Level" + std::to_string(info.param.levelId) + "Seed" +
+                                  std::to_string(info.param.seed);
                          });
 
 }  // namespace

@@ -57,9 +57,12 @@ TEST(SvgRasteriserTest, BrokenDrawingsAreNamed) {
     const char* message;
   };
   const Case cases[] = {
+      // XML faults lead with their line and column.
       {"<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\"><rect",
-       "bad.svg: not a readable SVG"},
-      {"not a drawing", "bad.svg: not a readable SVG"},
+       "bad.svg:1:64: not a readable SVG drawing: Premature end of data"},
+      {"<svg xmlns=\"http://www.w3.org/2000/svg\" viewBox=\"0 0 1 1\">\n<g id=\"a\">\n</g\n</svg>",
+       "bad.svg:4:1: not a readable SVG drawing: expected '>'"},
+      {"not a drawing", "bad.svg:1:1: not a readable SVG drawing"},
       {"<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"4\" height=\"4\"/>",
        "bad.svg: the drawing has no viewBox"},
   };
@@ -93,7 +96,7 @@ TEST(SvgRasteriserTest, ABrokenFigureDrawingIsReportedAndTheRestIsMade) {
       root, 100, [&](const Picture& p) { made.push_back(p.name); }, &errors));
   const std::string brokenFile = (root / "art" / "broken.svg").string();
   EXPECT_TRUE(std::any_of(errors.begin(), errors.end(), [&](const std::string& e) {
-    return e.find(brokenFile + ": not a readable SVG") != std::string::npos;
+    return e.find(brokenFile + ":1:") == 0 && e.find("not a readable SVG") != std::string::npos;
   })) << "the broken drawing is named";
   EXPECT_NE(std::find(made.begin(), made.end(), "figure/fine"), made.end());
   auto region = ArtLibrary::Region("fine/left");

@@ -4,6 +4,7 @@
 // outcomes with the early end.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
 #include "../enemies/enemy_battle.h"
@@ -11,6 +12,7 @@
 #include "battle/enemies.h"
 #include "battle/game_level.h"
 #include "battle/game_logic.h"
+#include "battle/level_limits.h"
 #include "battle/prefabs.h"
 #include "engine/audio/audio_source.h"
 #include "screens/game_menu.h"
@@ -310,3 +312,32 @@ INSTANTIATE_TEST_SUITE_P(Levels, SilentLevels,
                          testing::Values(std::pair{0, true}, std::pair{12, false},
                                          std::pair{28, false}, std::pair{33, false},
                                          std::pair{41, false}, std::pair{13, true}));
+
+TEST_F(Spawner, DelaysAndSpeedsThatNoLevelFileCouldHoldStillGiveAFiniteClockAndBoundedSpawns) {
+  struct Case {
+    float delay;
+    float speedScale;
+    bool nextAtOnce;  // the next entry comes on the same frame
+  };
+  const Case cases[] = {
+      {NAN, NAN, true},         {-5, INFINITY, true}, {-INFINITY, -INFINITY, true},
+      {INFINITY, 1e10f, false}, {1e30f, -1, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "delay " << c.delay << ", speed " << c.speedScale);
+    Start("enemies_two.txt");
+    GameLogic::_this->curentLevel.enemyAppearances = {
+        {ENEMY_TYPE::INFANTRY, c.delay, 0, false, c.speedScale}, {ENEMY_TYPE::INFANTRY, 1}};
+    host.RunFrames(1);
+    EXPECT_EQ(c.nextAtOnce ? 2 : 1, spawned());
+    EXPECT_TRUE(std::isfinite(spawner()._appearanceTime));
+    EXPECT_LE(spawner()._appearanceTime, LevelLimits::kMaxSeconds + 1);
+    for (const auto& ref : JumpEnemy::all) {
+      const float speed = ref.get()->speedScale;
+      EXPECT_GE(speed, LevelLimits::kMinSpeedScale);
+      EXPECT_LE(speed, LevelLimits::kMaxSpeedScale);
+    }
+    host.RunFrames(5);  // the walkers' clips play at that speed without stalling the frame
+    EXPECT_TRUE(std::isfinite(spawner()._time));
+  }
+}

@@ -15,7 +15,14 @@ std::string ReadFixture(const std::string& name) {
   return text.str();
 }
 
-GameLevel MustParse(std::string_view text, const LevelChecks& checks = {}) {
+// The checks for a piece of a level: most cases here show one rule on a few lines.
+LevelChecks Fragment() {
+  LevelChecks checks;
+  checks.fragment = true;
+  return checks;
+}
+
+GameLevel MustParse(std::string_view text, const LevelChecks& checks = Fragment()) {
   auto parsed = GameLevel::Parse(text, "test.txt", checks);
   if (auto* error = std::get_if<DataError>(&parsed)) {
     ADD_FAILURE() << error->ToString();
@@ -283,9 +290,9 @@ TEST(LevelFormatTest, AppearancesThatBringNothingAreLoadErrors) {
       {"BOSS_TYPE\nKING\nENEMY_LOOP_APPEARANCE\nINFANTRY 2\n 3", 5, "enemyType",
        "ENEMY_LOOP_APPEARANCE field 1 (enemyType): enemy type is not a known name (an empty or "
        "comment-only line reads as one)"},
-      {"BOSS_TYPE\nKING\nENEMY_LOOP_APPEARANCE\nINFANTRY 0\nWAVE -1\nPILOT 1", 4, "deltaTime",
-       "ENEMY_LOOP_APPEARANCE field 2 (deltaTime): the delays of the loop list sum to 0; they "
-       "must sum to more than 0"},
+      {"BOSS_TYPE\nKING\nENEMY_LOOP_APPEARANCE\nINFANTRY 0\nWAVE 0.5\nPILOT 0.25", 4, "deltaTime",
+       "ENEMY_LOOP_APPEARANCE field 2 (deltaTime): the delays of the loop list sum to 0.75 "
+       "seconds; they must sum to at least 1"},
   };
   for (const ErrorCase& c : cases) {
     SCOPED_TRACE(c.text);
@@ -301,7 +308,7 @@ TEST(LevelFormatTest, AppearancesThatBringNothingAreLoadErrors) {
 }
 
 TEST(LevelFormatTest, TheTemplateHookDecidesWhichKindsCanCome) {
-  LevelChecks checks;
+  LevelChecks checks = Fragment();
   checks.hasTemplate = [](ENEMY_TYPE type) { return type == ENEMY_TYPE::INFANTRY; };
   MustParse("ENEMY_APPEARANCE\nINFANTRY 1\nWAVE 2\nINFANTRY 1", checks);
   auto parsed = GameLevel::Parse("ENEMY_APPEARANCE\nINFANTRY 1\nSHUFFLER 2", "a.txt", checks);
@@ -311,7 +318,7 @@ TEST(LevelFormatTest, TheTemplateHookDecidesWhichKindsCanCome) {
 }
 
 TEST(LevelFormatTest, StrictNamesRefuseUnknownFightersAndBosses) {
-  LevelChecks strict;
+  LevelChecks strict = Fragment();
   strict.knownNamesOnly = true;
   auto plants = GameLevel::Parse("PLANTS\nPEAS TOMATOE", "p.txt", strict);
   ASSERT_TRUE(std::holds_alternative<DataError>(plants));
@@ -340,7 +347,7 @@ TEST(LevelFormatTest, ReadingOverALevelKeepsWhatTheTextDoesNotMention) {
   level.carrotKillCount = 4;
   level.fog = 2;
   level.shelfPositions = {ShelfPosition(1, 1, 1)};
-  ASSERT_FALSE(level.FromString("PLANTS\nCORN").has_value());
+  ASSERT_FALSE(level.FromString("PLANTS\nCORN", {}, Fragment()).has_value());
   EXPECT_EQ(level.carrotKillCount, 4);
   EXPECT_EQ(level.fog, 0);                    // reset by every read
   EXPECT_TRUE(level.shelfPositions.empty());  // lists are new on every read

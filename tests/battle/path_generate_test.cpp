@@ -1,6 +1,8 @@
 // Building a level's shelves, decorations and jump graph in a headless battle scene.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -12,6 +14,7 @@
 #include "battle/path_class.h"
 #include "battle/shelf.h"
 #include "engine/backend/headless/test_host.h"
+#include "engine/core/log.h"
 #include "engine/render/renderable.h"
 #include "screens/base_menu.h"
 
@@ -106,6 +109,12 @@ class PathGenerate : public testing::Test {
     path_->shelfStuff = {MeshTemplate("bush", {2, 2, 1}), MeshTemplate("rock"),
                          MeshTemplate("bush")};
   }
+  // The shelves and nodes are static lists; the next test starts without them.
+  void TearDown() override {
+    PathClass::Clear();
+    Shelf::Clear();
+    Node::Clear();
+  }
 
   GameLevel ReadLevel(const std::string& name) {
     const std::string path = std::string(MF_TEST_DATA_DIR) + "/levels/" + name;
@@ -186,8 +195,24 @@ TEST_F(PathGenerate, ALevelWithoutShelvesGetsTheFixedOnes) {
   EXPECT_TRUE(Built().empty());
 }
 
+TEST_F(PathGenerate, ShelvesAndDecorationsOffTheGridAreLeftOut) {
+  GameLevel level;
+  level.shelfPositions = {ShelfPosition(4, 4, 3), ShelfPosition(0, 4, 100000000),
+                          ShelfPosition(2147483600, 4, 100), ShelfPosition(4, -2147483647, 1)};
+  level.shelfStuffs = {ShelfStuff(NAN, 1, "bush", 1, false),
+                       ShelfStuff(1, 1, "rock", INFINITY, false)};
+  engine::LogCapture log;
+  ASSERT_TRUE(PathClass::Generate(level));
+  EXPECT_EQ(1u, Built().size());
+  EXPECT_EQ(7u + 1, Shelf::all.size());
+  EXPECT_EQ(5, log.Count("left out"));
+}
+
 TEST(PathGenerateWithoutBattle, AnswersNeutrally) {
   engine::TestHost host;
+  // An earlier battle in this process may have left its field in the static lists.
+  Shelf::Clear();
+  Node::Clear();
   EXPECT_FALSE(PathClass::Generate(GameLevel()));
   EXPECT_TRUE(Shelf::all.empty());
   EXPECT_TRUE(Node::all.empty());

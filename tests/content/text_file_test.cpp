@@ -70,12 +70,20 @@ TEST(TextFile, CheckIdsReportsMissingAndUnknownIds) {
                                               "t.tsv:3: missing text id B"}));
 }
 
-TEST(TextFile, AnUnreadableFileIsOneError) {
-  std::vector<std::string> errors;
-  const TextFile file = TextFile::Read("/nonexistent/texts.tsv", errors);
-  EXPECT_TRUE(file.rows().empty());
-  EXPECT_EQ(errors,
-            std::vector<std::string>{"/nonexistent/texts.tsv:0: the text file cannot be read"});
+TEST(TextFile, AnUnreadableOrEndlessFileIsOneError) {
+  const struct {
+    const char* path;
+    const char* error;
+  } cases[] = {
+      {"/nonexistent/texts.tsv", "/nonexistent/texts.tsv:0: the text file cannot be read"},
+      {"/dev/zero", "/dev/zero:0: the text file is larger than 4194304 bytes"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> errors;
+    const TextFile file = TextFile::Read(c.path, errors);
+    EXPECT_TRUE(file.rows().empty());
+    EXPECT_EQ(errors, std::vector<std::string>{c.error});
+  }
 }
 
 TEST(CheckTexts, TheGameTextsAreComplete) {

@@ -63,7 +63,7 @@ TEST_F(AchievementDescTest, ShownTextsKeepTheirLayoutAndSpaces) {
   EXPECT_EQ(Lines(peas)[2], " shots");
   EXPECT_EQ(Lines(peas)[3], "You hit the targets for 7 times with ");
   EXPECT_EQ(list[static_cast<int>(ACHIEVEMENT::KING)].In(LANGUAGE::CHINESE_2),
-            "最後的戰役\n殺死國王。\n\n你杀死了国王。\n");
+            "最后的战役\n杀死国王。\n\n你杀死了国王。\n");
   EXPECT_EQ(list[static_cast<int>(ACHIEVEMENT::WICK)].iconIndex, 0);
   EXPECT_EQ(list[static_cast<int>(ACHIEVEMENT::EARTHQUAKE)].iconIndex, 32);
 }

@@ -1,6 +1,9 @@
 // Figures, their clips and the clip player.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <string>
+
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
 #include "engine/backend/headless/test_host.h"
@@ -34,26 +37,44 @@ TEST(FigureTest, ReadsPartsClipsAndLengths) {
   EXPECT_NEAR(f.Clip("mov")->Track("body")->Sample(0.25f).angle, 5, 1e-5);
 }
 
-TEST(FigureTest, BrokenFilesNameTheField) {
+TEST(FigureTest, BrokenFilesNameTheLineColumnAndField) {
   struct Case {
     const char* text;
-    const char* message;
+    const char* error;  // the whole message
   };
+  const std::string digits400(400, '9');
+  const std::string huge = R"({"name":"w","size":[1,)" + digits400 + "]}";
+  const std::string hugeError = "walker.json:1:23: the number " + digits400 + " is too large";
   const Case cases[] = {
-      {"{", "walker.json: not valid JSON"},
-      {R"({"name":"w","clips":[{"name":"a"}]})", "clip 'a': missing field 'length'"},
-      {R"({"name":"w","clips":[{"name":"a","length":"x"}]})", "'length' is not a number"},
-      {R"({"name":"w","clips":[{"name":"a","length":1,"keys":[{"part":"arm","t":0}]}]})",
-       "names no part: 'arm'"},
+      {"{",
+       "walker.json:1:2: not valid JSON: syntax error while parsing object key - unexpected "
+       "end of input; expected string literal"},
+      {R"({"name":"w","clips":[{"name":"a"}]})",
+       "walker.json:1:22: clip 'a': missing field 'length'"},
+      {R"({"name":"w","clips":[{"name":"a","length":"x"}]})",
+       "walker.json:1:43: clip 'a': field 'length' is not a number"},
+      {"{\"name\":\"w\",\n "
+       "\"clips\":[{\"name\":\"a\",\"length\":1,\"keys\":[{\"part\":\"arm\",\"t\":0}]}]}",
+       "walker.json:2:50: clip 'a' key 0: field 'part' names no part: 'arm'"},
       {R"({"name":"w","parts":[{"id":"b"}],"clips":[{"name":"a","length":1,"keys":[{"part":"b","t":2}]}]})",
-       "'t' lies outside the clip"},
+       "walker.json:1:90: clip 'a' key 0: field 't' lies outside the clip"},
       {R"({"name":"w","clips":[{"name":"a","length":1},{"name":"a","length":2}]})",
-       "is defined twice"},
+       "walker.json:1:46: clip 'a': is defined twice"},
+      // Numbers beyond a double, a float, or any sane clip.
+      {R"({"name":"w","clips":[{"name":"a","length":1e999}]})",
+       "walker.json:1:43: the number 1e999 is too large"},
+      {huge.c_str(), hugeError.c_str()},
+      {R"({"name":"w","size":[1,1e300]})",
+       "walker.json:1:20: figure: field 'size' holds a number outside -100 to 100"},
+      {R"({"name":"w","clips":[{"name":"a","length":1e10}]})",
+       "walker.json:1:43: clip 'a': field 'length' is outside 0 to 60"},
+      {R"({"name":"w","parts":[{"id":"b","z":-1e39}]})",
+       "walker.json:1:36: part 0: field 'z' is outside -1000 to 1000"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(engine::ParseFigure(c.text, "walker.json", error)) << c.text;
-    EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    EXPECT_EQ(error, c.error);
   }
 }
 
@@ -85,6 +106,34 @@ TEST(AnimationTest, CrossFadeBlendsThenStopsTheOld) {
   anim.Advance(0.1f);
   EXPECT_FALSE(anim.State("mov")->enabled);
   EXPECT_EQ(anim.current(), "at");
+}
+
+TEST(AnimationTest, AnySpeedOrFadeStepsInBoundedTimeToAFiniteTime) {
+  engine::TestHost host;
+  auto& anim = host.world().CreateObject("w").AddComponent<engine::Animation>();
+  anim.SetFigure(std::make_shared<engine::Figure>(Parse()));
+  const float speeds[] = {INFINITY, -INFINITY, NAN, 1e10f, -1e10f, 3e38f, 1e-30f};
+  for (const char* clip : {"mov", "at"}) {
+    for (float speed : speeds) {
+      SCOPED_TRACE(std::string(clip) + " at speed " + std::to_string(speed));
+      ASSERT_TRUE(anim.Play(clip));
+      anim.State(clip)->speed = speed;
+      for (int frame = 0; frame < 3; ++frame) anim.Advance(1.0f / 60);
+      const engine::AnimationState& s = *anim.State(clip);
+      ASSERT_TRUE(std::isfinite(s.time));
+      if (s.clip->loop) {
+        EXPECT_GE(s.time, 0);
+        EXPECT_LT(s.time, s.length());
+      }
+      EXPECT_TRUE(std::isfinite(anim.PoseOf("body").angle));
+      anim.Stop();
+    }
+  }
+  for (float fade : {NAN, 1e-45f, -1.0f, INFINITY}) {
+    ASSERT_TRUE(anim.CrossFade("mov", fade));
+    anim.Advance(0.1f);
+    EXPECT_TRUE(std::isfinite(anim.State("mov")->weight)) << fade;
+  }
 }
 
 TEST(AnimationTest, DisabledPlayerKeepsItsPlace) {

@@ -2,6 +2,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -346,6 +348,40 @@ TEST_F(CoreTest, TimeClampsLongFramesAndScales) {
   EXPECT_FLOAT_EQ(world.time().unscaledDeltaTime, 1.0f / 3.0f);
   EXPECT_FLOAT_EQ(world.time().deltaTime, 1.0f / 6.0f);
   EXPECT_EQ(world.time().frameCount, 1);
+}
+
+TEST_F(CoreTest, AFrameStepsAFiniteBoundedTimeWhateverTheClockAndSettingsSay) {
+  struct Case {
+    float seconds, timeScale, fixedDeltaTime, maximumDeltaTime;
+  };
+  const Case cases[] = {
+      {NAN, 1, 0.02f, 1.0f / 3},    {INFINITY, 1, 0.02f, 1.0f / 3},
+      {-5, 1, 0.02f, 1.0f / 3},     {0.1f, INFINITY, 0.02f, 1.0f / 3},
+      {0.1f, NAN, 0.02f, 1.0f / 3}, {0.1f, 1e10f, 0.02f, 1.0f / 3},
+      {0.1f, 1, 0, 1.0f / 3},       {0.1f, 1, NAN, 1.0f / 3},
+      {0.1f, 1, -1, 1.0f / 3},      {0.1f, 1, 0.02f, INFINITY},
+      {1e9f, 1, 1e-30f, 1e9f},
+  };
+  int physics = 0;
+  Object& o = world.CreateObject("o");
+  auto& recorder = o.AddComponent<Recorder>("o");
+  (void)recorder;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.seconds << " s, scale " << c.timeScale << ", fixed "
+                                    << c.fixedDeltaTime << ", most " << c.maximumDeltaTime);
+    world.time().timeScale = c.timeScale;
+    world.time().fixedDeltaTime = c.fixedDeltaTime;
+    world.time().maximumDeltaTime = c.maximumDeltaTime;
+    events.clear();
+    world.Frame(c.seconds);
+    physics = static_cast<int>(std::count(events.begin(), events.end(), "o:physics"));
+    EXPECT_LE(physics, World::kMaxFixedStepsPerFrame);
+    EXPECT_TRUE(std::isfinite(world.time().deltaTime));
+    EXPECT_GE(world.time().deltaTime, 0);
+    EXPECT_LE(world.time().deltaTime, World::kMaxFrameSeconds * World::kMaxTimeScale);
+    EXPECT_TRUE(std::isfinite(world.time().time));
+  }
+  world.time() = engine::FrameTime{};
 }
 
 // --- scenes ----------------------------------------------------------------------------------

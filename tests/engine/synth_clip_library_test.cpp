@@ -37,7 +37,7 @@ TEST(ClipLibrary, BrokenFileIsReportedWithFileLineAndFieldAndTheOthersLoad) {
   EXPECT_FALSE(library.LoadFolder(folder, &errors));
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_EQ(errors[0], (folder / "broken_beep.json").string() +
-                           ":4: field \"decay\" must be a number from 0 to 10 (seconds)");
+                           ":4:12: field \"decay\" must be a number from 0 to 10 (seconds)");
   EXPECT_TRUE(log.Contains("broken_beep.json:4"));
   EXPECT_TRUE(library.Find("good_beep"));
   EXPECT_FALSE(library.Find("broken_beep"));
@@ -48,12 +48,21 @@ TEST(ClipLibrary, MessagesPointAtTheLine) {
     const char* text;
     const char* message;
   };
+  const std::string digits(400, '7');
+  const std::string digits400 = "{\"frequency\": " + digits + "}";
+  const std::string digits400Error = "tune.json:1:15: the number " + digits + " is too large";
   const Case cases[] = {
-      {"{\n \"wave\": \"sine\",\n \"decay\": 0.1,\n}", "tune.json:4: not valid JSON"},
+      {"{\n \"wave\": \"sine\",\n \"decay\": 0.1,\n}", "tune.json:4:1: not valid JSON"},
       {"{\"music\": {\n \"instruments\": {\"a\": {}},\n \"tracks\": [\n"
        "  {\"instrument\": \"a\", \"notes\": \"C4\"},\n  {\"instrument\": \"a\", \"notes\": "
        "\"Z\"}\n]}}",
-       "tune.json:5: field \"music.tracks[1].notes\" \"Z\" is not a note"},
+       "tune.json:5:32: field \"music.tracks[1].notes\" \"Z\" is not a note"},
+      // Numbers too large for a double are faults of the file, not exceptions.
+      {"{\"wave\": \"sine\",\n \"decay\": 1e999}", "tune.json:2:11: the number 1e999 is too large"},
+      {"{\"seed\": 99999999999999999999999999999999999999999999}",
+       "tune.json:1:10: field \"seed\" must be a whole number from 0 to 4294967295"},
+      {digits400.c_str(), digits400Error.c_str()},
+      {"{\"music\": {\"tempo\": 1e400}}", "tune.json:1:21: the number 1e400 is too large"},
   };
   for (const Case& c : cases) {
     ClipLibrary library;

@@ -248,3 +248,20 @@ TEST_F(Drops, ARestartClearsTheDropsAndTheirCountsAndWaitsTheLongestIntervalAgai
 }
 
 }  // namespace
+
+// Intervals that no level file can hold (the reader refuses them) still never drop on every
+// frame: what is not a finite number of seconds drops nothing.
+TEST_F(Drops, AnIntervalThatIsNotAFiniteTimeDropsNothingRatherThanOnEveryFrame) {
+  for (float bad : {NAN, -INFINITY, -5.0f}) {
+    SCOPED_TRACE(bad);
+    LoadAndPlay("drops_quiet.txt");
+    GameLogic::_this->curentLevel.bonusChanses.minTime = bad;
+    GameLogic::_this->curentLevel.bonusChanses.maxTime = bad;
+    scheduler()._aeroBonusTime = 0.001f;  // the next frame drops and draws the next interval
+    Frames(2);
+    const int dropped = Bonuses::count;
+    Frames(30);
+    EXPECT_EQ(dropped, Bonuses::count);
+    EXPECT_LE(dropped, 1);
+  }
+}

@@ -14,6 +14,7 @@
 #include "battle/game_logic.h"
 #include "battle/path_class.h"
 #include "battle/single_touch_input_module.h"
+#include "economy/progress_reset.h"
 #include "enemies/base_enemy.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/core/object.h"
@@ -23,6 +24,7 @@
 #include "engine/input/physics_2d_raycaster.h"
 #include "engine/render/camera.h"
 #include "engine/storage/paths.h"
+#include "forces/base_ammo.h"
 #include "forces/base_plant.h"
 #include "forces/forces_scene.h"
 #include "forces/plant_control.h"
@@ -50,13 +52,20 @@ class TargetEnemy : public BaseEnemy {
 inline forces_scene::Figures TestFigures() {
   forces_scene::Figures f;
   f.sunflower = f.peas = f.cucumber = f.corn = f.eggplant = "forces_plant";
+  f.tomato = f.pepper = f.pumpkin = "forces_plant";
   f.sunflowerShot = f.peasShot = f.cucumberShot = f.cornShot = "forces_shot";
+  f.tomatoShot = f.pepperShot = "forces_shot";
   return f;
 }
 
 class ForcesBattle : public testing::Test {
  protected:
-  void TearDown() override { GameLogic::hooks = {}; }
+  // The wallet, the upgrades and the achievements a test changed go back to a first run's.
+  void TearDown() override {
+    GameLogic::hooks = {};
+    ResetAllProgress();
+    BaseAmmo::ammo = -1;
+  }
 
   // Loads the battle of `levelId` on the fixture level `file` and runs its first frame (the
   // level start).

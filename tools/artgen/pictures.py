@@ -405,6 +405,24 @@ def icon(name):
     elif name == 'aim_dot':
         doc = Doc((0, 0, 20, 20)); g = Group()
         circle(g, 10, 10, 8, doc.rgrad([(0, '#ffffff', 1), (0.6, '#ffffff', 1), (1, '#ffffff', 0)]))
+    elif name == 'pumpkin_arrow':
+        # where the pumpkin will land: an orange arrow over a ring on the shelf
+        doc = Doc((0, 0, 60, 80)); g = Group()
+        ellipse(g, 30, 68, 24, 8, 'none', '#e8641a', 4, ' stroke-opacity="0.9"')
+        poly(g, [(20, 4), (40, 4), (40, 34), (52, 34), (30, 62), (8, 34), (20, 34)], doc.grad('#ff9a2a', cx=0.4, cy=0.3), dark('#e8641a'), 3.5)
+    elif name == 'gadget_glow':
+        # the glow a gadget gives a fighter: a soft white halo, tinted by the gadget level
+        doc = Doc((0, 0, 100, 60)); g = Group()
+        ellipse(g, 50, 30, 48, 28, doc.rgrad([(0, '#ffffff', 0.9), (0.55, '#ffffff', 0.45), (1, '#ffffff', 0)]))
+        for x, y in ((22, 18), (78, 22), (50, 8)):
+            blob(g, star(x, y, 7, 2, 4, -math.pi / 2), '#ffffff', None, 0)
+    elif name == 'burn_flames':
+        # the flames of a walker burning away: three tongues of fire over a glowing base
+        doc = Doc((0, 0, 80, 80)); g = Group()
+        ellipse(g, 40, 64, 30, 10, doc.rgrad([(0, '#ffe060', 0.9), (1, '#ff7a1a', 0)]))
+        for x, h, c in ((22, 40, '#ff7a1a'), (58, 44, '#ff7a1a'), (40, 62, '#ff9a2a')):
+            path(g, 'M%d 68 Q%d %d %d %d Q%d %d %d 68 Z' % (x - 12, x - 14, 68 - h * 0.5, x, 68 - h, x + 14, 68 - h * 0.5, x + 12),
+                 doc.lgrad([(0, '#fff2a0'), (1, c)], 0, 1, 0, 0), dark(c, 0.3), 2.5)
     elif name == 'target_arrow':
         doc = Doc((0, 0, 50, 60)); g = Group()
         poly(g, [(16, 6), (34, 6), (34, 30), (44, 30), (25, 54), (6, 30), (16, 30)], doc.grad('#ffd21a', cx=0.4, cy=0.3), '#a8741a', 3.5)
@@ -462,5 +480,6 @@ def write_all(art):
         write(art, 'bubble_' + k, bubble(k))
     for w, t, c in WORDS:
         write(art, 'comic_' + w, comic(w, t, c))
-    for n in ('ammo_loaded', 'ammo_spent', 'no_cursor', 'quake_stone', 'fog', 'point_coin', 'heal_icon', 'sparkle', 'smoke', 'reload_dial', 'aim_dot', 'target_arrow', 'freeze_ice', 'slow_mark', 'poison_bubbles'):
+    for n in ('ammo_loaded', 'ammo_spent', 'no_cursor', 'quake_stone', 'fog', 'point_coin', 'heal_icon', 'sparkle', 'smoke', 'reload_dial', 'aim_dot', 'target_arrow', 'freeze_ice', 'slow_mark', 'poison_bubbles',
+              'pumpkin_arrow', 'gadget_glow', 'burn_flames'):
         write(art, n, icon(n))

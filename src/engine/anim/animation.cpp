@@ -1,6 +1,7 @@
 #include "engine/anim/animation.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace engine {
 
@@ -44,10 +45,11 @@ bool Animation::Play(const std::string& clip) {
 }
 
 bool Animation::CrossFade(const std::string& clip, float fadeSeconds) {
-  if (fadeSeconds <= 0) return Play(clip);
+  const float rate = 1.0f / fadeSeconds;
+  // No fade (0, negative, NaN, or too short for a finite rate) plays at once.
+  if (!(fadeSeconds > 0) || !std::isfinite(rate)) return Play(clip);
   AnimationState* target = State(clip);
   if (!target) return false;
-  const float rate = 1.0f / fadeSeconds;
   for (auto& [name, s] : states_) {
     if (&s == target || !s.enabled) continue;
     s.fadeRate = -rate;
@@ -124,13 +126,19 @@ PartPose Animation::PoseOf(const std::string& part) const {
 void Animation::Advance(float seconds) {
   for (auto& [name, s] : states_) {
     if (!s.enabled) continue;
-    s.time += seconds * s.speed;
+    // Any speed may reach here (an enemy's speed factor from its level); a step that is not a
+    // finite number stands still, and a looping clip wraps in one step however far it went.
+    const float step = seconds * s.speed;
+    if (std::isfinite(step)) s.time += step;
+    if (!std::isfinite(s.time)) s.time = 0;
     if (s.clip->loop && s.length() > 0) {
-      while (s.time >= s.length()) s.time -= s.length();
-      while (s.time < 0) s.time += s.length();
+      s.time = std::fmod(s.time, s.length());
+      if (s.time < 0) s.time += s.length();
+      if (s.time >= s.length()) s.time = 0;  // a tiny negative time rounds up to the length
     }
     if (s.fadeRate != 0) {
-      s.weight = std::clamp(s.weight + s.fadeRate * seconds, 0.0f, 1.0f);
+      const float fade = s.fadeRate * seconds;
+      s.weight = std::isfinite(fade) ? std::clamp(s.weight + fade, 0.0f, 1.0f) : s.weight;
       if (s.weight >= 1 && s.fadeRate > 0) s.fadeRate = 0;
       if (s.weight <= 0 && s.fadeRate < 0) {
         s.enabled = false;

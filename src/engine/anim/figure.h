@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,9 @@ class FigureLibrary {
  public:
   // The figure, or nullptr (a log line names the file) when it is missing or broken.
   static std::shared_ptr<const Figure> Get(const std::string& name);
+  // Every name Get was asked for since the last Clear (the data check compares them with the
+  // figure files on disk).
+  static const std::set<std::string>& named();
   // Checks every figure file; appends one line per error.
   static void CheckAll(const std::filesystem::path& dataRoot, std::vector<std::string>& errors);
   static void Clear();

@@ -1,5 +1,7 @@
 #include "engine/audio/audio_source.h"
 
+#include <cmath>
+
 namespace engine {
 
 void AudioSource::Play() {
@@ -26,10 +28,13 @@ void AudioSource::OnDeactivate() {
 
 void AudioSource::Tick() {
   if (!playing_ || !clip) return;
-  position_ += Component::time().unscaledDeltaTime * pitch;
+  // A pitch that is not a finite number holds the place; a loop wraps in one step.
+  const float step = Component::time().unscaledDeltaTime * pitch;
+  if (std::isfinite(step)) position_ += step;
+  if (!std::isfinite(position_)) position_ = 0;
   if (position_ < clip->length) return;
   if (loop && clip->length > 0) {
-    while (position_ >= clip->length) position_ -= clip->length;
+    position_ = std::fmod(position_, clip->length);
   } else {
     playing_ = false;
     position_ = 0;

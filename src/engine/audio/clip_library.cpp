@@ -1,52 +1,28 @@
 #include "engine/audio/clip_library.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 
 namespace engine {
 
 namespace {
 
-int LineAt(const std::string& text, size_t offset) {
-  offset = std::min(offset, text.size());
-  return 1 +
-         static_cast<int>(std::count(text.begin(), text.begin() + static_cast<long>(offset), '\n'));
-}
-
-// The line of a field path such as "tracks[1].notes" in the raw text: each key is looked for
-// after the one before it, and an index skips that many earlier entries of the next key.
-int LineOfField(const std::string& text, const std::string& path) {
-  std::vector<std::pair<std::string, int>> parts;
-  std::istringstream in(path);
-  std::string part;
-  while (std::getline(in, part, '.')) {
-    int index = -1;
-    if (auto open = part.find('['); open != std::string::npos) {
-      index = std::atoi(part.c_str() + open + 1);
-      part.erase(open);
-    }
-    parts.emplace_back(part, index);
-  }
-  size_t pos = 0;
-  for (size_t i = 0; i < parts.size(); ++i) {
-    const size_t found = text.find("\"" + parts[i].first + "\"", pos);
-    if (found == std::string::npos) return pos == 0 ? 0 : LineAt(text, pos);
-    pos = found + 1;
-    if (parts[i].second > 0 && i + 1 < parts.size()) {
-      const std::string next = "\"" + parts[i + 1].first + "\"";
-      for (int k = 0; k < parts[i].second; ++k) {
-        const size_t skip = text.find(next, pos);
-        if (skip == std::string::npos) break;
-        pos = skip + 1;
-      }
+// A field path as the recipe readers name it ("music.tracks[1].notes") as a JSON pointer
+// ("/music/tracks/1/notes").
+std::string PointerOf(const std::string& field) {
+  std::string pointer;
+  for (char c : field) {
+    if (c == '.' || c == '[') {
+      pointer += '/';
+    } else if (c != ']') {
+      pointer += c;
     }
   }
-  return LineAt(text, pos);
+  return pointer.empty() ? pointer : "/" + pointer;
 }
 
 }  // namespace
@@ -59,18 +35,9 @@ ClipLibrary& ClipLibrary::shared() {
 bool ClipLibrary::LoadText(const std::filesystem::path& file, const std::string& text,
                            std::string& error) {
   const std::string where = file.string();
-  nlohmann::json json;
-  try {
-    json = nlohmann::json::parse(text);
-  } catch (const nlohmann::json::parse_error& e) {
-    std::string what = e.what();
-    if (auto colon = what.find("column"); colon != std::string::npos)
-      if (auto after = what.find(": ", colon); after != std::string::npos)
-        what = what.substr(after + 2);
-    error = where + ":" + std::to_string(LineAt(text, e.byte > 0 ? e.byte - 1 : 0)) +
-            ": not valid JSON: " + what;
-    return false;
-  }
+  std::optional<nlohmann::json> parsed = JsonText::Parse(text, where, error);
+  if (!parsed) return false;
+  nlohmann::json& json = *parsed;
 
   Entry entry;
   entry.clip = std::make_shared<AudioClip>();
@@ -98,8 +65,9 @@ bool ClipLibrary::LoadText(const std::filesystem::path& file, const std::string&
     entry.recipe = std::move(recipe);
   }
   if (!ok) {
-    const int line = field.empty() ? 1 : LineOfField(text, field);
-    error = where + ":" + std::to_string(line > 0 ? line : 1) + ": " +
+    JsonPlace place = field.empty() ? JsonPlace{} : JsonText::Locate(text, PointerOf(field));
+    if (place.line <= 0) place = {1, 1};
+    error = JsonText::Where(where, place) + ": " +
             (field.empty() ? message : "field \"" + field + "\" " + message);
     return false;
   }
@@ -125,14 +93,12 @@ bool ClipLibrary::LoadFolder(const std::filesystem::path& folder,
   std::sort(files.begin(), files.end());
   bool allGood = true;
   for (const auto& file : files) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
     std::string error;
-    if (!in) {
-      report(file.string() + ": cannot be read");
+    std::optional<std::string> text = JsonText::ReadFile(file, error);
+    if (!text) {
+      report(error);
       allGood = false;
-    } else if (!LoadText(file, text.str(), error)) {
+    } else if (!LoadText(file, *text, error)) {
       report(error);
       allGood = false;
     }
@@ -145,7 +111,25 @@ std::shared_ptr<const AudioClip> ClipLibrary::Find(std::string_view name) const 
   return it == entries_.end() ? nullptr : it->second.clip;
 }
 
+namespace {
+
+std::set<std::string, std::less<>>& NamedSounds() {
+  static std::set<std::string, std::less<>> names;
+  return names;
+}
+
+}  // namespace
+
+const std::set<std::string, std::less<>>& ClipLibrary::named() {
+  return NamedSounds();
+}
+
+void ClipLibrary::ClearNamed() {
+  NamedSounds().clear();
+}
+
 std::shared_ptr<const AudioClip> ClipLibrary::Sound(std::string_view name, float seconds) {
+  NamedSounds().emplace(name);
   if (auto clip = shared().Find(name)) return clip;
   return std::make_shared<AudioClip>(AudioClip{std::string(name), seconds});
 }

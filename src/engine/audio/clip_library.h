@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -41,6 +42,10 @@ class ClipLibrary {
   // The game's sound of that name from the shared library; where the sounds are not loaded
   // (headless runs) a clip of that name and `seconds`, its usual length.
   static std::shared_ptr<const AudioClip> Sound(std::string_view name, float seconds);
+  // Every name Sound was asked for since the last ClearNamed (the data check compares them
+  // with the recipes on disk).
+  static const std::set<std::string, std::less<>>& named();
+  static void ClearNamed();
   std::vector<std::string> names() const;
   bool isMusic(std::string_view name) const;
   // Mono samples at Synth::kSampleRate, synthesised on the first call; nullptr for an unknown

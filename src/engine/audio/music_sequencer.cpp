@@ -83,7 +83,7 @@ bool MusicSequencer::Parse(const nlohmann::json& json, MusicRecipe& out, std::st
       }
       m.tempo = value.get<float>();
     } else if (key == "stepsPerBeat") {
-      if (!value.is_number_integer() || value.get<int>() < 1 || value.get<int>() > 16) {
+      if (!value.is_number_integer() || value.get<double>() < 1 || value.get<double>() > 16) {
         error = "must be a whole number from 1 to 16";
         return false;
       }

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/component.h"
 #include "engine/core/log.h"
@@ -369,8 +370,15 @@ void World::Compact() {
 
 void World::Frame(float realSeconds) {
   inFrame_ = true;
-  const float unscaled = std::clamp(realSeconds, 0.0f, time_.maximumDeltaTime);
-  const float scaled = unscaled * std::max(time_.timeScale, 0.0f);
+  // Whatever the clock or a setting says, a frame steps a finite time of at most
+  // `maximumDeltaTime` × kMaxTimeScale, in a bounded number of fixed steps.
+  const float maximum = std::isfinite(time_.maximumDeltaTime)
+                            ? std::clamp(time_.maximumDeltaTime, 0.0f, kMaxFrameSeconds)
+                            : kMaxFrameSeconds;
+  const float unscaled = std::isfinite(realSeconds) ? std::clamp(realSeconds, 0.0f, maximum) : 0;
+  const float timeScale =
+      time_.timeScale >= 0 ? std::min(time_.timeScale, kMaxTimeScale) : 0;  // NaN counts as 0
+  const float scaled = unscaled * timeScale;
   time_.unscaledDeltaTime = unscaled;
   time_.deltaTime = scaled;
   time_.time += scaled;
@@ -379,8 +387,14 @@ void World::Frame(float realSeconds) {
 
   if (inputStep_) inputStep_();
 
-  // Fixed steps read the fixed frame time.
-  while (time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6f) {
+  // Fixed steps read the fixed frame time. A fixed step too short to count, or more steps than
+  // a frame may take, would stall the frame: the fixed clock then skips ahead.
+  if (!(time_.fixedDeltaTime >= kMinFixedStep)) time_.fixedDeltaTime = kMinFixedStep;
+  for (int steps = 0; time_.fixedTime + time_.fixedDeltaTime <= time_.time + 1e-6f; ++steps) {
+    if (steps == kMaxFixedStepsPerFrame) {
+      time_.fixedTime = time_.time;
+      break;
+    }
     time_.fixedTime += time_.fixedDeltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
     const size_t n = components_.size();

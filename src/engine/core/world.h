@@ -43,6 +43,13 @@ class World {
   // The world of this process (the last one made that still exists); nullptr when none.
   static World* Current();
 
+  // The bounds of one frame's step: the longest real frame, the fastest time scale, the
+  // shortest fixed step and the most fixed steps one frame runs.
+  static constexpr float kMaxFrameSeconds = 1;
+  static constexpr float kMaxTimeScale = 16;
+  static constexpr float kMinFixedStep = 0.001f;
+  static constexpr int kMaxFixedStepsPerFrame = 64;
+
   FrameTime& time() { return time_; }
   const FrameTime& time() const { return time_; }
 
