@@ -105,6 +105,11 @@ bool Animation::isPlaying() const {
                      [](const AnimationState& s) { return IsPlaying(&s); });
 }
 
+bool Animation::anyWeighted() const {
+  return std::any_of(states_.begin(), states_.end(),
+                     [](const AnimationState& s) { return s.enabled && s.weight > 0; });
+}
+
 std::string Animation::current() const {
   const AnimationState* best = nullptr;
   for (const AnimationState& s : states_)

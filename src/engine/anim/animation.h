@@ -63,6 +63,8 @@ class Animation : public Component {
   bool IsPlaying(const std::string& clip) const { return IsPlaying(State(clip)); }
   bool IsPlaying(ClipId clip) const { return IsPlaying(State(clip)); }
   bool isPlaying() const;
+  // True when any clip is switched on with some weight (it shapes the pose, even held at its end).
+  bool anyWeighted() const;
   // The clip with the largest weight that is playing, or empty.
   std::string current() const;
 
