@@ -70,7 +70,7 @@ int RunMarrowfall(int argc, char** argv) {
   if (!cl->screenshot.empty()) {
     BattleScreenshot shot;
     shot.file = cl->screenshot;
-    shot.levelId = cl->level.value_or(0);
+    shot.levelId = cl->level;
     shot.frames = cl->frames.value_or(kScreenshotDefaultFrames);
     shot.bot = cl->bot;
     return ScreenshotBattle(shot);
@@ -84,7 +84,7 @@ int RunMarrowfall(int argc, char** argv) {
   }
   if (cl->headless) return RunHeadless(*cl);
   DesktopRun run;
-  run.levelId = cl->level.value_or(0);
+  run.levelId = cl->level;
   run.maxFrames = cl->frames.value_or(0);
   return RunDesktopBattle(run);
 }

@@ -102,7 +102,8 @@ Options:
   --check-data          check every data file; print each error as FILE:LINE: message
   --format-level FILE   read a level file and print it in its canonical form
   --screenshot FILE     render frame N (--frames, default 180) of the --level battle to a PNG
-                        with the software renderer; the bot plays with --bot
+                        with the software renderer; the bot plays with --bot; without
+                        --level, of the game from its logos (the main menu from frame 300)
   --script FILE         drive the game (the window, or --headless) with the timed input of
                         FILE: one line per event, FRAME click X Y | tap NAME | key NAME |
                         type TEXT | shot FILE.png | state | controls | quit; # starts a comment

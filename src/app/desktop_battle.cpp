@@ -26,6 +26,8 @@
 #include "screens/base_menu.h"
 #include "screens/button_only_left.h"
 #include "screens/canvas_scaler_tq.h"
+#include "screens/menu_controller.h"
+#include "screens/menu_query.h"
 #include "screens/ui_look.h"
 #include "services/platform_services.h"
 
@@ -54,7 +56,7 @@ constexpr Color kBands{0.12f, 0.11f, 0.14f, 1};
 
 // The texts of the shell that the interface table does not have.
 constexpr const char* kCoinsCaption = "金币";
-constexpr const char* kKeysHint = "按 R 或回车键再来一局 · Esc 退出";
+constexpr const char* kKeysHint = "按 R 或回车键再来一局 · Esc 离开";
 constexpr const char* kPlayAgain = "再来一局";
 constexpr const char* kNoLevel = "这一关无法载入";
 constexpr const char* kNoLevelHint = "请检查关卡文件（详见日志）· Esc 退出";
@@ -101,18 +103,24 @@ engine::Text& Line(Object& parent, const std::string& name, float y, float heigh
 
 }  // namespace
 
-DesktopBattle& DesktopBattle::Start(engine::World& world, int levelId) {
-  // The menus measure the grid once, before any battle; with no menus the shell does it.
+DesktopBattle& DesktopBattle::Start(engine::World& world, std::optional<int> levelId) {
+  // The menus measure the grid once, before any battle; a battle opened directly needs it too.
   BaseMenu::Init();
   ui_look::InstallLabelWriter();
   RegisterScenes();
-  BackScale::RegisterScenes();
   PlatformServices::Install(world);
-  GameLogic::_levelLocationNumber = levelId;
-  world.LoadScene(BackScale::SceneNameFor(levelId));
+  MenuQuery::Install(MenuController::ActiveMenuName, MenuController::ActivePopupName);
+  if (levelId) {
+    GameLogic::_levelLocationNumber = *levelId;
+    world.LoadScene(BackScale::SceneNameFor(*levelId));
+  } else {
+    world.LoadScene(kStartSceneIndex);
+  }
   Object& object = world.CreateObject("DesktopBattle");
   world.DontDestroyOnLoad(object);
-  return object.AddComponent<DesktopBattle>();
+  auto& shell = object.AddComponent<DesktopBattle>();
+  shell.frontDoor_ = !levelId;
+  return shell;
 }
 
 bool DesktopBattle::RasteriseArt(int pixelHeight) {
@@ -217,12 +225,18 @@ void DesktopBattle::Tick() {
     wantedArtHeight_ = 0;
   }
 
-  if (engine::Input::GetKeyDown(engine::Key::Back)) {
-    world().Quit();
+  GameLogic* battle = GameLogic::_this.get();
+  // Outside a battle the menus answer the back key. In a battle it leaves: to the menus when
+  // the game came through them, else out of the game.
+  if (battle && engine::Input::GetKeyDown(engine::Key::Back)) {
+    if (frontDoor_) {
+      LeaveToMenus();
+    } else {
+      world().Quit();
+    }
     return;
   }
 
-  GameLogic* battle = GameLogic::_this.get();
   if (battle && !seenBattle_) {
     // The first frame of the battle has run: a level that could not be read left it in MENU.
     seenBattle_ = true;
@@ -240,6 +254,14 @@ void DesktopBattle::Tick() {
   if (resultShown_ &&
       (engine::Input::GetKeyDown(engine::Key::R) || engine::Input::GetKeyDown(engine::Key::Enter)))
     Restart();
+}
+
+void DesktopBattle::LeaveToMenus() {
+  Hide();
+  seenBattle_ = false;
+  failed_ = false;
+  MenuController::startMenuIndex = -1;
+  world().LoadSceneAsync(MenuController::kSceneName);
 }
 
 bool DesktopBattle::Restart() {

@@ -14,6 +14,7 @@
 // It lives on an object kept across scene loads, made by `DesktopBattle::Start`.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -31,10 +32,11 @@ class DesktopBattle : public engine::Component {
   // Seconds a new window size has to stand before the art is drawn again at it.
   static constexpr float kArtSettleSeconds = 0.25f;
 
-  // Makes the world ready for the battle of `levelId` and asks for its background scene
-  // (which loads the battle on top of it): the grid is measured from the screen's current
-  // size, the scenes are registered, and the shell is made. Answers the shell.
-  static DesktopBattle& Start(engine::World& world, int levelId);
+  // Makes the world ready and asks for the first scene: with a level, its battle's background
+  // scene (which loads the battle on top of it); without one, the logos, which lead to the
+  // menus. The grid is measured from the screen's current size, the scenes are registered,
+  // and the shell is made. Answers the shell.
+  static DesktopBattle& Start(engine::World& world, std::optional<int> levelId);
 
   // Rasterises every picture for a drawing `pixelHeight` pixels high (pixels per world unit =
   // height / 6.4) into the renderers' texture store; false when a drawing could not be read
@@ -73,6 +75,8 @@ class DesktopBattle : public engine::Component {
   void ShowFailure();
   void RefreshLives();
   void Hide();
+  // Back to the menu scene (its main menu).
+  void LeaveToMenus();
 
   engine::Ref<engine::Object> layer_;
   engine::Ref<engine::Object> restartButton_;
@@ -81,6 +85,8 @@ class DesktopBattle : public engine::Component {
   bool seenEnd_ = false;
   bool resultShown_ = false;
   bool failed_ = false;
+  // The game came in through the logos and menus: the back key in a battle returns there.
+  bool frontDoor_ = false;
   int artHeight_ = 0;
   int wantedArtHeight_ = 0;
   float wantedSince_ = 0;

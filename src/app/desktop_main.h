@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <optional>
 
 namespace engine {
 class World;
@@ -13,7 +14,8 @@ class World;
 inline constexpr int kScreenshotDefaultFrames = 180;
 
 struct DesktopRun {
-  int levelId = 0;
+  // The battle to open; none: the logos and the menus.
+  std::optional<int> levelId;
   bool fullscreen = false;
   bool softwareRenderer = false;
   bool sound = true;
@@ -24,7 +26,8 @@ struct DesktopRun {
 
 struct BattleScreenshot {
   std::filesystem::path file;
-  int levelId = 0;
+  // The battle to draw; none: the game from its logos on (the menus, after about 300 frames).
+  std::optional<int> levelId;
   // The frame drawn: the last of this many frames of a headless run (at least 1).
   int frames = kScreenshotDefaultFrames;
   // The built-in player plays the battle meanwhile.
@@ -37,8 +40,8 @@ struct BattleScreenshot {
 // logged by file, line and field; the others still load).
 bool LoadGameSounds();
 
-// Opens the window on the battle of `run.levelId`: the art is rasterised for the window's
-// size (and again when it changes), the sounds are loaded, the location's background scene
+// Opens the window on the logos (or the battle of `run.levelId`): the art is rasterised for the
+// window's size (and again when it changes), the sounds are loaded, the location's background scene
 // loads the battle on top of it. Answers the exit code (0 when the player quit).
 int RunDesktopBattle(const DesktopRun& run);
 

@@ -10,6 +10,11 @@
 #include "engine/input/physics_2d_raycaster.h"
 #include "engine/render/camera.h"
 #include "forces/drops_scene.h"
+#include "screens/back_scale.h"
+#include "screens/comic_stand_in.h"
+#include "screens/logo_loader.h"
+#include "screens/menu_controller.h"
+#include "screens/menu_scene.h"
 
 void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
   BuildBattleScene(scene);
@@ -25,10 +30,12 @@ void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
 }
 
 void RegisterScenes() {
-  // The start scene: a camera over an empty field until the menus exist.
-  engine::SceneRegistry::Register("start", kStartSceneIndex, [](engine::Scene& scene) {
-    scene.world().CreateObject("Main Camera").AddComponent<engine::Camera>();
-  });
+  engine::SceneRegistry::Register(LogoLoader::kSceneName, LogoLoader::kBuildIndex,
+                                  LogoLoader::BuildScene);
+  engine::SceneRegistry::Register(MenuController::kSceneName, MenuController::kBuildIndex,
+                                  menu_scene::Build);
+  BackScale::RegisterScenes();
   engine::SceneRegistry::Register(std::string(kBattleSceneName), -1,
                                   [](engine::Scene& scene) { BuildGameBattleScene(scene); });
+  ComicStandIn::RegisterMissingScenes();
 }

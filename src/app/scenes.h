@@ -9,7 +9,7 @@ namespace engine {
 class Scene;
 }
 
-// Build index of the scene the game starts in.
+// Build index of the scene the game starts in: the logos, then the menus.
 inline constexpr int kStartSceneIndex = 0;
 
 // The figures the battle's actors are drawn from (tests and benchmarks use small fixtures).

@@ -24,7 +24,7 @@ int RunHeadless(const ScriptedRun& run, ScriptRunner& runner, bool drawsArt) {
   engine::HeadlessHost host(kFrameSeconds);
   engine::World& world = host.world();
   // The same start as the window's.
-  DesktopBattle& shell = DesktopBattle::Start(world, run.level.value_or(0));
+  DesktopBattle& shell = DesktopBattle::Start(world, run.level);
   while (!world.quitting()) {
     if (run.frames && runner.framesRun() >= *run.frames) break;
     // Done before this boundary: the last release has had its frame.
@@ -54,7 +54,7 @@ int RunScriptedGame(const ScriptedRun& run, std::ostream& out, std::ostream& err
   if (run.headless) return RunHeadless(run, runner, drawsArt);
 
   DesktopRun desktop;
-  desktop.levelId = run.level.value_or(0);
+  desktop.levelId = run.level;
   desktop.maxFrames = run.frames.value_or(0);
   desktop.betweenFrames = [&runner](engine::World& world) { return runner.BetweenFrames(world); };
   return RunDesktopBattle(desktop);

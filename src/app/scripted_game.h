@@ -2,8 +2,8 @@
 // in its window or, with `--headless`, with no window at a fixed 1/60 s frame time and a
 // 1280x720 screen drawn by the software renderer for its screenshots.
 //
-// The game starts as its window does without a script: in the battle of `--level ID` (level 0
-// when none is given), headless too.
+// The game starts as its window does without a script: in the battle of `--level ID`, or at
+// the logos and the menus when none is given, headless too.
 // A windowed run goes on after the script's last command until the player quits; a headless
 // run ends with the script's last command. `--frames N` ends either after N frames.
 #pragma once

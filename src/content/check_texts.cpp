@@ -6,6 +6,7 @@
 
 #include "content/all_briefing.h"
 #include "content/localized_texts.h"
+#include "content/menu_texts.h"
 #include "content/text_file.h"
 #include "economy/shop_desc.h"
 
@@ -18,6 +19,7 @@ std::map<std::string, std::function<std::vector<std::string>()>> KnownFiles() {
       {AllBriefing::kTextFileName, AllBriefing::TextIds},
       {AllBriefing::kCaptionFileName, AllBriefing::CaptionIds},
       {ShopDesc::kFileName, ShopDesc::TextIds},
+      {MenuTexts::kFileName, MenuTexts::FileIds},
   };
 }
 

@@ -29,5 +29,5 @@ class AdditionalLifeMenu : public BaseMenu {
   // The decline button.
   void Lose();
   // The back key cannot dismiss the offer.
-  void ClickBackButton() {}
+  void ClickBackButton() override {}
 };

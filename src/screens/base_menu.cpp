@@ -9,8 +9,11 @@
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
+#include "engine/input/input.h"
 #include "engine/math/number.h"
 #include "engine/render/screen.h"
+#include "screens/menu_controller.h"
+#include "screens/sound_music.h"
 
 namespace {
 
@@ -36,6 +39,8 @@ void BaseMenu::Init() {
   _inited = true;
   MeasureScreen();
   Kelto_Progress::Init();
+  // The sound switch the player left the game with.
+  SoundMusic::Load();
 }
 
 void BaseMenu::MeasureScreen() {
@@ -70,6 +75,14 @@ float BaseMenu::PopScale(float u) {
 }
 
 void BaseMenu::Tick() {
+  // The back key goes to the active popup first; whoever takes it consumes it for the frame.
+  if (engine::Input::GetKeyDown(engine::Key::Back) && _backKeyFrame != time().frameCount) {
+    const BaseMenu* popupMenu = activePopupMenu();
+    if (popupMenu == nullptr || popupMenu == this) {
+      _backKeyFrame = time().frameCount;
+      ClickBackButton();
+    }
+  }
   if (_popupTime <= 0) return;
   _popupTime -= 4 * time().deltaTime;
   const float s = _popupTime > 0 ? PopScale(1 - _popupTime) : 1;
@@ -77,13 +90,43 @@ void BaseMenu::Tick() {
     if (engine::Object* o = ref.get()) o->transform().SetLocalScale({s, s, s});
 }
 
-void BaseMenu::Open() {
-  if (!popup) CloseOpened();
+void BaseMenu::ResetPopupScale() {
   _popupTime = popup ? 1.0f : 0.0f;
   const float s = popup ? 0.0f : 1.0f;
   for (const auto& ref : popupScale)
     if (engine::Object* o = ref.get()) o->transform().SetLocalScale({s, s, s});
+}
+
+void BaseMenu::Open() {
+  if (!popup) CloseOpened();
+  ResetPopupScale();
   SetActive(true);
+  ClickButton();
+}
+
+void BaseMenu::OpenWithBack(BaseMenu* back) {
+  _backMenu = back;
+  ResetPopupScale();
+  SetActive(true);
+  ClickButton();
+}
+
+void BaseMenu::ClickBackButton() {
+  const bool acts =
+      popup ? activePopupMenu() == this : activePopupMenu() == nullptr && activeMenu() == this;
+  if (!acts) return;
+  SetActive(false);
+  if (BaseMenu* back = _backMenu.get()) {
+    _backMenu.reset();
+    back->SetActive(true);
+  } else if (BaseMenu* fallback = backMenu.get()) {
+    fallback->SetActive(true);
+  }
+  ClickButton();
+}
+
+void BaseMenu::ClickButton() {
+  MenuController::Click();
 }
 
 void BaseMenu::SetActive(bool value) {

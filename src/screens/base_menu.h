@@ -5,7 +5,11 @@
 //
 // At most one full-screen menu and one popup are active at a time: showing a menu hides the
 // one of its kind that was active. `Open` shows a menu; a full-screen menu first closes the
-// active menu and popup, a popup scales in over 0.25 s.
+// active menu and popup, a popup scales in over 0.25 s. `OpenWithBack` also remembers the menu
+// to show again when this one is closed by the back rule (`ClickBackButton`: the screens' back
+// controls and the device back key). A press of the back key reaches one menu only: the active
+// popup when there is one, else the active full-screen menu; the menu under a popup never
+// hears the press that closed the popup.
 #pragma once
 
 #include <vector>
@@ -26,14 +30,26 @@ class BaseMenu : public engine::Component {
   float _popupTime = 0;
   // The objects whose scale runs the popup scale-in.
   std::vector<engine::Ref<engine::Object>> popupScale;
+  // The menu to show when this one is closed by the back rule; set by OpenWithBack, cleared
+  // when used.
+  engine::Ref<BaseMenu> _backMenu;
+  // The fixed fallback of the back rule when `_backMenu` is none.
+  engine::Ref<BaseMenu> backMenu;
 
   // Runs the one-time measurement; every menu's creation passes through here.
   void OnCreate() override;
-  // The popup scale-in.
+  // The device back key and the popup scale-in.
   void Tick() override;
 
   // Shows this menu with no menu to return to.
   void Open();
+  // Shows this menu and remembers `back` as the menu the back rule returns to.
+  virtual void OpenWithBack(BaseMenu* back);
+  // The back rule: an active popup, or the active full-screen menu while no popup is active,
+  // hides itself and shows its back menu again; any other menu does nothing.
+  virtual void ClickBackButton();
+  // Plays the shared button-click sound.
+  static void ClickButton();
   // Shows or hides the menu and keeps the records of the active menu and popup.
   virtual void SetActive(bool value);
   // Hides the active full-screen menu and the active popup.
@@ -61,8 +77,12 @@ class BaseMenu : public engine::Component {
   // World units per screen pixel: the shorter side of the screen spans 6.4 world units.
   static inline float pixelSize = 0;
   static inline bool _inited = false;
+  // The frame whose back-key press a menu has already taken (-1: none yet).
+  static inline int _backKeyFrame = -1;
 
  private:
   // Writes the grid metrics of the current screen into CONST.
   static void MeasureScreen();
+  // Gives the scale-in start to every `popupScale` object.
+  void ResetPopupScale();
 };

@@ -128,6 +128,12 @@ void GameMenu::Pause() {
   GameLogic::Pause();
 }
 
+void GameMenu::ClickBackButton() {
+  const bool acts =
+      popup ? activePopupMenu() == this : activePopupMenu() == nullptr && activeMenu() == this;
+  if (acts) Pause();
+}
+
 void GameMenu::GameOver(bool win) {
   engine::Log(std::string("GameMenu GameOver ") + (win ? "True" : "False"));
 }

@@ -79,6 +79,9 @@ class GameMenu : public BaseMenu {
   // The pause button, the back key and the application going to the background: pauses the
   // battle, unless a power-up highlight is showing.
   void Pause();
+  // The back key and back button: pauses (through Pause) while this screen is the active menu
+  // by the framework's test; the screen never closes.
+  void ClickBackButton() override;
   // The hand-over to the result screen.
   void GameOver(bool win);
   // New achievements are queued: they are shown before the result screen.

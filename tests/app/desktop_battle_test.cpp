@@ -242,6 +242,7 @@ TEST(DesktopBattleLevels, ALevelThatCannotBeReadIsSaidOnScreenAndTheScreenshotFa
   engine::SetDataRoot(MakeDataRoot(host.dataFolder(), ""));  // no level files at all
   BattleScreenshot shot;
   shot.file = host.dataFolder() / "none.png";
+  shot.levelId = 0;
   shot.frames = 10;
   EXPECT_EQ(ScreenshotBattle(shot), 1);
   EXPECT_TRUE(std::filesystem::exists(shot.file));  // the message is in the picture

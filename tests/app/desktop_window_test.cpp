@@ -20,6 +20,7 @@ TEST(DesktopWindow, OpensOnTheBattleAndPlaysItWithoutASoundDevice) {
   engine::TestHost host;
   engine::SetDataRoot(MakeDataRoot(host.dataFolder()));
   DesktopRun run;
+  run.levelId = 0;
   run.maxFrames = 240;
   EXPECT_EQ(RunDesktopBattle(run), 0);
   EXPECT_TRUE(host.log().Contains("No sound"));
@@ -32,6 +33,7 @@ TEST(DesktopScreenshot, TheBotsBattleIsDrawnToAPng) {
   engine::SetDataRoot(MakeDataRoot(host.dataFolder()));
   BattleScreenshot shot;
   shot.file = host.dataFolder() / "busy.png";
+  shot.levelId = 0;
   shot.frames = 600;
   shot.bot = true;
   ASSERT_EQ(ScreenshotBattle(shot), 0);
@@ -49,6 +51,7 @@ TEST(DesktopScreenshot, WithoutAFontTheBattleIsStillDrawnAndThePackageIsNamed) {
   engine::SetDataRoot(MakeDataRoot(host.dataFolder()));
   BattleScreenshot shot;
   shot.file = host.dataFolder() / "no-text.png";
+  shot.levelId = 0;
   shot.frames = 120;
   ASSERT_EQ(ScreenshotBattle(shot), 0);
   EXPECT_TRUE(host.log().Contains("fonts-wqy-microhei"));

@@ -92,9 +92,10 @@ TEST_F(ScriptRunTest, TapsThePauseButtonAndResumesFromThePauseLayer) {
   EXPECT_EQ(controls[0], "control: PauseButton 1190 18 70 70");
   EXPECT_TRUE(HasControl({controls[1], controls[2]}, "ResumeButton")) << run.out;
   EXPECT_EQ(controls[3], controls[0]);
-  EXPECT_EQ(LinesStarting(run.out, "state: "),
-            std::vector<std::string>{
-                "state: scene=02_back_0+02_game menu=- popup=- coins=0 medals=2 lives=5 level=0"});
+  EXPECT_EQ(
+      LinesStarting(run.out, "state: "),
+      std::vector<std::string>{
+          "state: scene=02_back_0+02_game menu=GameMenu popup=- coins=0 medals=2 lives=5 level=0"});
 }
 
 TEST_F(ScriptRunTest, ClicksAndKeysReachTheBattle) {

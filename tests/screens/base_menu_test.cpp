@@ -26,6 +26,7 @@ class BaseMenuGrid : public testing::TestWithParam<GridCase> {};
 TEST_P(BaseMenuGrid, MeasuresTheScreenOnce) {
   const GridCase& c = GetParam();
   engine::Screen::SetSize(c.width, c.height);
+  BaseMenu::_inited = false;  // as in a new process
   BaseMenu::Init();
   EXPECT_NEAR(c.pixelSize, BaseMenu::pixelSize, 1e-7f);
   EXPECT_NEAR(c.cellWidth, CONST::CELL_SIZE.x, 1e-5f);

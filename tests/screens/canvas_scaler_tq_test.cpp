@@ -17,6 +17,9 @@ namespace {
 
 class Scaler : public testing::Test {
  protected:
+  // The factor outlives scenes: each test starts as a new process does.
+  Scaler() { CanvasScalerTQ::scaleFactor = 1; }
+  ~Scaler() override { CanvasScalerTQ::scaleFactor = 1; }
   Canvas& MakeCanvas(engine::Object* parent = nullptr) {
     return host.world().CreateObject("canvas", parent).AddComponent<Canvas>();
   }
