@@ -5,6 +5,7 @@
 
 #include "app/bot_aim.h"
 #include "app/bot_drops.h"
+#include "app/bot_powerups.h"
 #include "battle/const.h"
 #include "battle/game_logic.h"
 #include "battle/input_element_base.h"
@@ -17,6 +18,7 @@
 #include "engine/input/pointer_event_data.h"
 #include "engine/input/raycast_result.h"
 #include "engine/render/screen.h"
+#include "engine/ui/rect_transform.h"
 #include "forces/base_plant.h"
 #include "forces/corn.h"
 #include "forces/cucumber.h"
@@ -24,6 +26,9 @@
 #include "forces/plant_control.h"
 #include "forces/sunflower_ag.h"
 #include "screens/base_menu.h"
+#include "screens/button_only_left.h"
+#include "screens/hint_popup.h"
+#include "screens/temp_upgrade_popup.h"
 
 namespace {
 
@@ -69,7 +74,10 @@ bool Bot::OnField(engine::Vec2 world) {
 }
 
 void Bot::Press(engine::Vec2 world) {
-  const engine::Vec2 screen = ToScreen(world);
+  PressScreen(ToScreen(world));
+}
+
+void Bot::PressScreen(engine::Vec2 screen) {
   if (engine::Input::touchSupported()) {
     engine::Input::FeedTouchDown(0, screen);
   } else {
@@ -125,7 +133,7 @@ std::optional<engine::Vec2> Bot::ElementToTap() const {
   for (const auto& ref : InputElementBase::all) {
     const InputElementBase* element = ref.get();
     if (!element || !element->CanProcess() || !element->object().activeInHierarchy()) continue;
-    if (BotDrops::IsDrop(*element)) continue;
+    if (BotDrops::IsDrop(*element) || BotPowerups::IsAlly(*element)) continue;
     const engine::Vec2 at = element->transform().position().xy();
     if (std::fabs(at.x) > PathClass::XToCellCenterX(11.5f) ||
         std::fabs(at.y) > PathClass::YToCellCenterY(-0.4f))
@@ -133,6 +141,31 @@ std::optional<engine::Vec2> Bot::ElementToTap() const {
     return at;
   }
   return std::nullopt;
+}
+
+std::optional<engine::Vec2> Bot::PopupButton(float now) {
+  BaseMenu* popup = BaseMenu::activePopupMenu();
+  ButtonOnlyLeft* button = nullptr;
+  if (auto* hint = dynamic_cast<HintPopup*>(popup))
+    button = hint->closeButton.get();
+  else if (auto* offer = dynamic_cast<TempUpgradePopup*>(popup))
+    button = (options_.takeTempUpgrade ? offer->takeButton : offer->declineButton).get();
+  else if (!popup)
+    button = BotPowerups::HighlightedButton();
+  if (!button || !button->object().activeInHierarchy()) {
+    popupSeen_ = nullptr;
+    return std::nullopt;
+  }
+  const void* seen = popup ? static_cast<const void*>(popup) : button;
+  if (popupSeen_ != seen) {
+    popupSeen_ = seen;
+    popupSince_ = now;
+  }
+  // A popup scales in and is read before it is answered.
+  if (now - popupSince_ < options_.readSeconds) return std::nullopt;
+  const auto* rect = button->object().GetComponent<engine::RectTransform>();
+  if (!rect) return std::nullopt;
+  return rect->screenRect().center();
 }
 
 bool Bot::Ready(const BasePlant& plant) {
@@ -250,9 +283,27 @@ void Bot::Step() {
     return;
   }
   const bool playing = GameLogic::phase() == GAME_PHASE::PLAY;
-  if (!playing) return;  // popups that pause the battle are closed by their own controls
+  if (!playing) {
+    // A popup that pauses the battle is answered by its own button.
+    if (auto button = PopupButton(now); button && now - lastPress_ >= options_.pressInterval) {
+      PressScreen(*button);
+      lastPress_ = now;
+      popupSeen_ = nullptr;
+      ++stats_.popupPresses;
+    }
+    return;
+  }
+  popupSeen_ = nullptr;
+  if (!options_.fight) return;
   if (now - lastPress_ < options_.pressInterval) return;
 
+  if (auto press = options_.tapElements ? BotPowerups::Choose() : std::nullopt;
+      press && (press->screen || OnField(press->at))) {
+    press->screen ? PressScreen(press->at) : Press(press->at);
+    lastPress_ = now;
+    ++stats_.elementTaps;
+    return;
+  }
   if (auto element = ElementToTap(); element && OnField(*element)) {
     Press(*element);
     lastPress_ = now;

@@ -12,7 +12,9 @@
 //    enemy's seen speed, the fighter's aim and attack time and the shot's flight);
 //  - a boss at the right edge (a cage to break, the big zombie) takes the shots no walker
 //    needs, blasts included;
-//  - a popup that stops the battle is closed and an offer is declined, by its own controls.
+//  - a popup that stops the battle is closed and an offer is declined, by its own controls:
+//    a tutorial hint is read for a moment and closed with its button, and the free
+//    temporary-upgrade offer is taken (or turned down, as the options say).
 //
 // It presses only where it sees the field, never on a control drawn over it, and keeps a
 // person's pace (a press lasts one frame; presses come no faster than
@@ -41,6 +43,13 @@ class Bot {
     float firstColumn = 11.2f;
     // Tap the bonuses and wicks lying on the field.
     bool tapElements = true;
+    // Fight at all; without it the bot only answers the popups (an idle player who still
+    // closes the hints).
+    bool fight = true;
+    // Seconds a popup is looked at before its button is pressed.
+    float readSeconds = 0.8f;
+    // The answer to the temporary-upgrade offer.
+    bool takeTempUpgrade = true;
   };
 
   struct Stats {
@@ -48,6 +57,7 @@ class Bot {
     int selections = 0;
     int volleys = 0;
     int elementTaps = 0;
+    int popupPresses = 0;
   };
 
   Bot();
@@ -78,6 +88,9 @@ class Bot {
 
   void UpdateTracks(float now);
   std::optional<engine::Vec2> ElementToTap() const;
+  // The screen point of the button that answers the popup over the paused battle, once it
+  // has been read; none while there is none or it is still being read.
+  std::optional<engine::Vec2> PopupButton(float now);
   std::optional<Plan> ChooseShot() const;
   // Where the enemy will be when a shot of `plant` from now arrives.
   engine::Vec2 Lead(const BasePlant& plant, const BaseEnemy& enemy) const;
@@ -93,6 +106,7 @@ class Bot {
   // Whether a press at `world` would reach the field (and not a button drawn over it).
   static bool OnField(engine::Vec2 world);
   void Press(engine::Vec2 world);
+  void PressScreen(engine::Vec2 screen);
   void Release();
 
   Options options_;
@@ -107,4 +121,7 @@ class Bot {
   // Enemies a volley was fired at, and when.
   std::map<std::uint32_t, float> claimed_;
   float now_ = 0;
+  // The popup being read and since when.
+  const void* popupSeen_ = nullptr;
+  float popupSince_ = 0;
 };

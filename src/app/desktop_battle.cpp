@@ -26,6 +26,7 @@
 #include "screens/base_menu.h"
 #include "screens/button_only_left.h"
 #include "screens/canvas_scaler_tq.h"
+#include "screens/level_select_menu.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_query.h"
 #include "screens/ui_look.h"
@@ -260,7 +261,8 @@ void DesktopBattle::LeaveToMenus() {
   Hide();
   seenBattle_ = false;
   failed_ = false;
-  MenuController::startMenuIndex = -1;
+  // Back from a level to the map; the intro leads to the main menu.
+  MenuController::startMenuIndex = GameLogic::IsIntro() ? -1 : LevelSelectMenu::kMenuIndex;
   world().LoadSceneAsync(MenuController::kSceneName);
 }
 

@@ -89,7 +89,9 @@ int RunHeadlessBattle(const HeadlessBattleOptions& options, std::ostream& out) {
   }
 
   const int coinsBefore = Upgrade::GetCoins();
-  std::unique_ptr<Bot> bot = options.bot ? std::make_unique<Bot>() : nullptr;
+  Bot::Options botOptions;
+  botOptions.fight = options.botFights;
+  std::unique_ptr<Bot> bot = options.bot ? std::make_unique<Bot>(botOptions) : nullptr;
   const int maxFrames =
       options.frames.value_or(static_cast<int>(kLongestBattleSeconds / options.frameSeconds));
   bool started = false;

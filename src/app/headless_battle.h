@@ -25,6 +25,9 @@ struct HeadlessBattleOptions {
   std::filesystem::path dataDir;
   // The built-in player plays the battle.
   bool bot = false;
+  // With the bot: false makes it an idle player who only answers the popups (closes the
+  // hints, answers the offers) and never fights.
+  bool botFights = true;
   // A level file to play as level `levelId` instead of the game's own (tests, level design).
   std::filesystem::path levelFile;
   float frameSeconds = 1.0f / 60.0f;

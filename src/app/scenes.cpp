@@ -27,6 +27,7 @@ void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
   forces_scene::Install(world, figures.fighters);
   enemies_scene::Install(world, figures.enemies);
   drops_scene::Install(world);
+  allies_scene::Install(world, figures.allies);
 }
 
 void RegisterScenes() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "enemies/enemies_scene.h"
+#include "forces/allies_scene.h"
 #include "forces/forces_scene.h"
 
 namespace engine {
@@ -16,6 +17,7 @@ inline constexpr int kStartSceneIndex = 0;
 struct BattleFigures {
   forces_scene::Figures fighters;
   enemies_scene::Figures enemies;
+  allies_scene::Figures allies;
 };
 
 // Builds the battle scene with everything a battle has: the controller's scene, the pointer

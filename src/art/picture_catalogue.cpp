@@ -71,6 +71,18 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"poison_bubbles", "poison_bubbles.svg", {0.6f, 0.6f}, "effects", 1.5f},
       {"cage_sparks", "cage_sparks.svg", {0.9f, 0.9f}, "", 1.5f},
       {"cage_bar", "cage_bar.svg", {0.14f, 0.7f}, "", 1.5f},
+      // The allies and the power-ups.
+      {"pilot_bomb", "pilot_bomb.svg", {0.5f, 0.85f}, "", 1.5f},
+      {"baron_bomb", "baron_bomb.svg", {0.6f, 1.0f}, "", 1.5f},
+      {"airstrike_bomb", "airstrike_bomb.svg", {0.5f, 0.85f}, "", 1.5f},
+      {"frog_tongue", "frog_tongue.svg", {1.0f, 0.14f}, "", 1.5f},
+      {"fly_bomb", "fly_bomb.svg", {0.5f, 0.36f}, "", 1.5f},
+      {"slow_sheet", "slow_sheet.svg", {1.2f, 1.2f}, "", 1.5f},
+      {"powerup_annihilation", "powerup_annihilation.svg", {0.8f, 0.8f}, "", 2.0f},
+      {"powerup_untouchable", "powerup_untouchable.svg", {0.8f, 0.8f}, "", 2.0f},
+      {"powerup_first_aid", "powerup_first_aid.svg", {0.8f, 0.8f}, "", 2.0f},
+      {"powerup_locked", "powerup_locked.svg", {0.8f, 0.8f}, "", 2.0f},
+      {"powerup_flash", "powerup_flash.svg", {0.9f, 0.9f}, "", 2.0f},
       // The menus: their background, the logos, the dialogs' and buttons' icons.
       {"menu_background", "menu_background.svg", {12.8f, 6.4f}, "", 1.0f},
       {"logo_game", "logo_game.svg", {6.0f, 3.0f}, "", 1.5f},
@@ -104,6 +116,28 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_sound_off", "icon_sound_off.svg", {0.8f, 0.8f}, "", 1.0f},
       {"icon_gift", "icon_gift.svg", {0.8f, 0.8f}, "", 1.0f},
       {"icon_exit", "icon_exit.svg", {0.8f, 0.8f}, "", 1.0f},
+      // The level map: one picture per location with its path, and the map's icons.
+      {"map_00", "map_00.svg", {12.8f, 6.4f}, "", 1.0f},
+      {"map_01", "map_01.svg", {12.8f, 6.4f}, "", 1.0f},
+      {"map_02", "map_02.svg", {12.8f, 6.4f}, "", 1.0f},
+      {"icon_lock", "icon_lock.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_star", "icon_star.svg", {0.5f, 0.5f}, "", 1.0f},
+      {"icon_star_empty", "icon_star_empty.svg", {0.5f, 0.5f}, "", 1.0f},
+      {"icon_heart", "icon_heart.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_back", "icon_back.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_arrow", "icon_arrow.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_arrow_left", "icon_arrow_left.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"icon_frog", "icon_frog.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_eggplant", "icon_eggplant.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_carrot", "icon_carrot.svg", {1.0f, 1.0f}, "", 1.0f},
+      // The fighters' portraits of the battle's popups.
+      {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_corn", "corn.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_peas", "peas.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_cucumber", "cucumber.svg", {1.4f, 1.4f}, "", 2.0f},
+      {"portrait_pumpkin", "pumpkin.svg", {1.2f, 1.1f}, "", 2.0f},
+      {"portrait_pepper", "pepper.svg", {1.4f, 1.4f}, "", 2.0f},
   };
   return pictures;
 }

@@ -20,9 +20,11 @@
 #include "engine/device/random.h"
 #include "forces/bonuses.h"
 #include "forces/fertilizer.h"
+#include "forces/frog.h"
+#include "forces/good_pilot_base.h"
 
-// --- The neighbours the spawner asks: the plates, the captain and the frogs come with their
-// own kinds. Until then these answer as a field without them does; the drops answer for
+// --- The neighbours the spawner asks: the plates and the captain come with their own kinds.
+// Until then these answer as a field without them does; the drops and the frogs answer for
 // themselves. The stationary bosses hear of the gated entries and the carrot bombs; the
 // walking boss hears of neither.
 namespace {
@@ -38,7 +40,7 @@ void BossApplyDamage(BaseEnemy& boss, float value) {
 }
 void CaptainAirHelp() {}
 int FrogCount() {
-  return 0;
+  return Frog::Count();
 }
 // The drops' share of a bonus-only level.
 float BonusProgress() {
@@ -216,7 +218,7 @@ void Enemies::MakeBoss() {
 
 // --- Making enemies.
 
-BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, [[maybe_unused]] bool notDescent, float speedScale) {
+BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale) {
   Enemies* spawner = _this.get();
   if (!spawner) return nullptr;
   if (type == ENEMY_TYPE::WAVE) {
@@ -238,7 +240,7 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, [[maybe_unused]] bool notDescent, 
   // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) and the
   // carrot bombers their box kind when those kinds exist.
   enemy->speedScale = speedScale;
-  // A sighting of a spawned (not parachuted) enemy is where the power-up hints step in.
+  if (notDescent) GameLogic::ViewEnemyMagic();
   return enemy;
 }
 
@@ -423,19 +425,27 @@ void Enemies::UpdateAllies() {
   const GoodPilotParameter* pilots = GameLogic::goodPilotParameter();
   if (pilots && _isGoodPilot && _timePilot < 0) {
     _timePilot = SafeInterval(pilots->pilotMinTime, pilots->pilotMaxTime);
-    // The allied pilot's own appearance step comes with its kind; its template is placed.
-    if (const engine::Template* ally = Prefabs::goodPilot(0)) world().Instantiate(*ally, &object());
-    _wasntFirstGoodPilot = false;
+    NewAlly(0);
   }
   if (pilots && _isGoodBaron && _timeBaron < 0) {
     _timeBaron = SafeInterval(pilots->baronMinTime, pilots->baronMaxTime);
-    if (const engine::Template* ally = Prefabs::goodPilot(1)) world().Instantiate(*ally, &object());
+    NewAlly(1);
   }
   const FrogParameter* frogs = GameLogic::frogParameter();
   if (frogs && _isFrog && _timeFrog < 0) {
     _timeFrog = SafeInterval(frogs->frogMinTime, frogs->frogMaxTime);
-    if (FrogCount() < frogs->frogCount && frogPrefab) world().Instantiate(frogPrefab, &object());
+    if (FrogCount() < frogs->frogCount && frogPrefab)
+      if (Frog* frog = world().Instantiate(frogPrefab, &object()).GetComponent<Frog>())
+        frog->Appearance();
   }
+}
+
+void Enemies::NewAlly(int slot) {
+  // The level's first ally, pilot or baron, comes in from the left.
+  if (const engine::Template* ally = Prefabs::goodPilot(slot))
+    if (auto* plane = world().Instantiate(*ally, &object()).GetComponent<GoodPilotBase>())
+      plane->Appearance(_wasntFirstGoodPilot);
+  _wasntFirstGoodPilot = false;
 }
 
 float Enemies::Progress() const {

@@ -119,6 +119,8 @@ class Enemies : public engine::Component {
   void UpdateMainList(const std::vector<EnemyAppearance>& list);
   void UpdateExhausted();
   void UpdateAllies();
+  // Makes allied plane `slot` (0 the pilot, 1 the baron) and brings it in.
+  void NewAlly(int slot);
   float Progress() const;
   void MakeBoss();
   void PlaySound(const std::shared_ptr<const engine::AudioClip>& clip);

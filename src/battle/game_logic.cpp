@@ -12,6 +12,7 @@
 #include "battle/level_limits.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
+#include "battle/tutorial_hints.h"
 #include "economy/application_statistics.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
@@ -103,6 +104,7 @@ void GameLogic::Tick() {
     if (!IsIntro()) Upgrade::SpendLife();
     engine::Log("SpendLife");
   }
+  TutorialHints::PlayTick(*this);
 }
 
 void GameLogic::OnRemove() {
@@ -316,6 +318,7 @@ bool GameLogic::PreStartLevel(bool fromMainMenu) {
   if (FogAnim* fogAnim = fog.get()) fogAnim->Show(curentLevel.fog);
   _hintNumber = 1;
   _tomatoSecondHint = 1;
+  _tempUpgradeOffered = false;
   ApplicationStatistics::StartLevel();
   _killEnemyCount = 0;
   _tomatoShot = _cornShot = false;
@@ -417,11 +420,30 @@ void GameLogic::SetHint(int index) {
   if (screen && screen->object().activeInHierarchy()) screen->SetHint(index);
 }
 
-// The tutorial hints listen for these shots; until they come nothing does.
-void GameLogic::ShotTomato(bool /*tomato*/) {}
+// --- Tutorial hints.
 
-bool GameLogic::ViewEnemy(const std::type_info& /*enemyType*/) {
-  return false;
+bool GameLogic::ViewEnemy(const std::type_info& enemyType) {
+  return TutorialHints::ViewEnemy(ClassName(enemyType));
+}
+
+bool GameLogic::ViewEnemy(std::string_view className) {
+  return TutorialHints::ViewEnemy(className);
+}
+
+void GameLogic::ViewEnemyMagic() {
+  TutorialHints::ViewEnemyMagic();
+}
+
+bool GameLogic::KamikazeHint(bool destroy) {
+  return TutorialHints::KamikazeHint(destroy);
+}
+
+void GameLogic::IntroTutorial() {
+  TutorialHints::IntroTutorial();
+}
+
+void GameLogic::ShotTomato(bool tomato) {
+  TutorialHints::ShotTomato(tomato);
 }
 
 // --- Points, kills, bonuses and gadgets.

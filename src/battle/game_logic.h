@@ -65,6 +65,8 @@ class GameLogic : public engine::Component {
   int _killEnemyCount = 0;
   bool _tomatoShot = false;
   bool _cornShot = false;
+  // This battle's temporary-upgrade offer has been made (taken or not).
+  bool _tempUpgradeOffered = false;
   engine::Ref<FogAnim> fog;
   // The shelf picture of locations 0 to 2, and [3] for the intro.
   std::array<std::string, 4> shelfTextures;
@@ -165,11 +167,20 @@ class GameLogic : public engine::Component {
   static void InitWaves(const std::vector<float>& waves);
   static void SetCarrotKillCount(bool kill);
   static void SetHint(int index);
+
+  // --- Tutorial hints (battle/tutorial_hints.h has the schedule).
+  // An enemy or object of that exact class first came into view; with no class, play has
+  // just started. Answers false in every case.
+  static bool ViewEnemy(const std::type_info& enemyType);
+  static bool ViewEnemy(std::string_view className = {});
+  // The spawner made an enemy from an appearance list.
+  static void ViewEnemyMagic();
+  // A kamikaze's wick was lit (false) or tapped (true); true when its hint was shown.
+  static bool KamikazeHint(bool destroy);
+  // A fighter was asked to fire while it reloads.
+  static void IntroTutorial();
   // A tomato (true) or corn (false) shot was fired.
   static void ShotTomato(bool tomato);
-  // An enemy or battle object of that class has come into view for the first time; the
-  // tutorial hints listen for it. Answers false.
-  static bool ViewEnemy(const std::type_info& enemyType);
 
   // --- Points, kills, bonuses and gadgets.
   // Adds a signed amount to the score, which never falls below 0; 0 changes nothing. The

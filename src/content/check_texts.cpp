@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content/all_briefing.h"
+#include "content/hint_texts.h"
 #include "content/localized_texts.h"
 #include "content/menu_texts.h"
 #include "content/text_file.h"
@@ -20,6 +21,7 @@ std::map<std::string, std::function<std::vector<std::string>()>> KnownFiles() {
       {AllBriefing::kCaptionFileName, AllBriefing::CaptionIds},
       {ShopDesc::kFileName, ShopDesc::TextIds},
       {MenuTexts::kFileName, MenuTexts::FileIds},
+      {HintTexts::kFileName, HintTexts::TextIds},
   };
 }
 

@@ -9,10 +9,21 @@ namespace {
 
 constexpr int kCount = static_cast<int>(MENU_TEXT::ALL);
 
-constexpr std::array<std::string_view, kCount> kNames = {
-    "OK",           "YES",           "NO",         "COMING_CAPTION",  "COMING_TEXT",
-    "PROMO_TITLE",  "PROMO_MESSAGE", "PROMO_HINT", "PROMO_TYPE_HINT", "PROMO_EMPTY",
-    "PROMO_UNKNOWN"};
+constexpr std::array<std::string_view, kCount> kNames = {"OK",
+                                                         "YES",
+                                                         "NO",
+                                                         "COMING_CAPTION",
+                                                         "COMING_TEXT",
+                                                         "PROMO_TITLE",
+                                                         "PROMO_MESSAGE",
+                                                         "PROMO_HINT",
+                                                         "PROMO_TYPE_HINT",
+                                                         "PROMO_EMPTY",
+                                                         "PROMO_UNKNOWN",
+                                                         "LIVES_FULL",
+                                                         "UNLOCK_FOR_COINS",
+                                                         "COINS_MISSING",
+                                                         "NEXT_LIFE"};
 
 const std::array<LocalizedText, kCount>& Table() {
   static const std::array<LocalizedText, kCount> table = [] {

@@ -1,6 +1,8 @@
 // The wallet's load, its currencies, levels, power-ups and flags.
 #include "economy/upgrade.h"
 
+#include <algorithm>
+
 #include "battle/const.h"
 #include "economy/application_statistics.h"
 #include "economy/kelto_progress.h"
@@ -232,6 +234,13 @@ void Upgrade::AddSpec(int id, int value) {
   State& s = state();
   if (!ValidSpec(id)) return;
   s.specCount[id] += value;
+  SaveValues();
+}
+
+void Upgrade::BuySpec(int id, int count) {
+  State& s = state();
+  if (!ValidSpec(id)) return;
+  s.specCount[id] = std::max(s.specCount[id], 0) + count;
   SaveValues();
 }
 

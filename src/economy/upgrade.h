@@ -60,6 +60,9 @@ class Upgrade {
   static void AddSpec(int id, int value);
   // Uses one charge in level `levelId`; false when there is none.
   static bool UseSpec(int id, int levelId);
+  // A purchase of `count` charges: a power-up still locked is unlocked first, so that every
+  // charge paid for can be used (adding to the locked -1 would swallow one).
+  static void BuySpec(int id, int count);
   // The artifact is owned, or a battle runs (`inGame`) on the intro.
   static bool IsAddDamage(bool inGame, int levelId);
   static void AddDamage();

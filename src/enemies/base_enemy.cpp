@@ -291,8 +291,10 @@ void BaseEnemy::SetDefaultEffect() {
 
 // --- The frog.
 
+// Only a living enemy whose kill is still to be credited: one at 0 health has died already
+// and was credited then.
 bool BaseEnemy::CanEat() {
-  return !_isEating && _health >= 0;
+  return !_isEating && !notEdible && _health > 0 && !_killReported;
 }
 
 void BaseEnemy::StartEat() {

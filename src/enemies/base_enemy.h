@@ -81,6 +81,9 @@ class BaseEnemy : public engine::Component {
   // The "Sound" child that carries this enemy's audio source.
   engine::Ref<ZeroZed> _audio;
   bool _isEating = false;
+  // The frog must never swallow this enemy: the walking boss (whose end wins the battle) and
+  // the bosses' bullets (whose hit on a bag must land) set it when they are made.
+  bool notEdible = false;
   // The kill (or retreat) has been reported to the controller.
   bool _killReported = false;
 

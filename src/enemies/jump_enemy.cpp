@@ -221,7 +221,8 @@ void JumpEnemy::StartMoveInCell(std::shared_ptr<Node> node) {
     StartEscape();
     return;
   }
-  // The first sighting of a kind (column 11) is where the hints step in; they come later.
+  // A walker stepping into the column inside the right edge has come into view.
+  if (_currentNode && _currentNode->x == 11) GameLogic::ViewEnemy(typeid(*this));
   _phase = PHASE::MOVE_IN_CELL;
   Play(ANIM::MOVE);
   if (_mustSetFreezeEffectTime > 0) Freeze(_mustSetFreezeEffectTime);

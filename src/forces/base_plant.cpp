@@ -173,7 +173,7 @@ void BasePlant::Shot() {
       ShowReloadBubble(2.5f);
       _canBuble = false;
     }
-    // The intro's hint for a fire request during a reload comes with the tutorial hints.
+    GameLogic::IntroTutorial();
   }
 }
 

@@ -120,7 +120,7 @@ void PlantControl::Tick() {
     }
     _time = 0;
     GameLogic::StartLevel();
-    // The tutorial hints hear of the start of play once they come.
+    GameLogic::ViewEnemy();
     if (engine::Object* a = arrow.get(); a && activePlant()) {
       a->SetActive(true);
       a->transform().SetPosition(activePlant()->transform().position() + _offset);

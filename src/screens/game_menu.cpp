@@ -4,11 +4,19 @@
 #include <string>
 
 #include "battle/const.h"
+#include "battle/enemies.h"
 #include "battle/enemy_appearance.h"
 #include "battle/game_logic.h"
+#include "battle/tutorial_hints.h"
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/input/input.h"
+#include "engine/ui/button.h"
+#include "forces/powerup_button.h"
 #include "screens/game_menu_view.h"
+#include "screens/hint_popup.h"
+#include "screens/temp_upgrade_popup.h"
 
 namespace {
 
@@ -24,6 +32,8 @@ void GameMenu::InitWaves(const std::vector<float>& waves) {
       _waves.push_back(last > 0 ? 1 - waves[i] / last : 1);
   }
   _progressTarget = _progressCurrent = 1;
+  for (const auto& ref : powerupButton)
+    if (PowerupButton* button = ref.get()) button->Reset();
 }
 
 void GameMenu::SetProgress(float value) {
@@ -99,6 +109,7 @@ void GameMenu::SetCarrotKillCount(bool kill) {
 void GameMenu::SetHint(int index) {
   GameLogic::Pause();
   engine::Log("hint " + std::to_string(index));
+  if (HintPopup* popup = hintPopup.get()) popup->Show(index, [] { GameLogic::UnPause(); });
 }
 
 bool GameMenu::powerupHintShowing() const {
@@ -109,23 +120,48 @@ void GameMenu::SetPowerupHint(int index) {
   if (index < 0) {
     powerupHintBack = false;
     powerupHints.fill(false);
+    for (const auto& ref : powerupButton)
+      if (PowerupButton* button = ref.get())
+        if (engine::Object* hint = button->hint.get()) hint->SetActive(false);
     GameLogic::UnPause();
     return;
   }
   if (index >= static_cast<int>(powerupHints.size())) return;
   powerupHintBack = true;
   powerupHints[index] = true;
+  if (PowerupButton* button = powerupButton[static_cast<size_t>(index)].get()) {
+    if (engine::Object* hint = button->hint.get()) hint->SetActive(true);
+    button->AddExtra();
+  }
   GameLogic::Pause();
+}
+
+void GameMenu::ShowPowerupHint(int index) {
+  powerupHintAsked = index;
+  engine::Log("powerup hint " + std::to_string(index));
+  SetPowerupHint(index);
 }
 
 void GameMenu::ShowTempUpgrade(int index, int value) {
   GameLogic::Pause();
   engine::Log("temporary upgrade " + std::to_string(index) + " from " + std::to_string(value));
+  if (TempUpgradePopup* popup = tempUpgradePopup.get())
+    popup->Show(index, value, [](bool take) {
+      TutorialHints::AnswerTempUpgrade(take);
+      GameLogic::UnPause();
+    });
 }
 
 void GameMenu::Pause() {
   if (powerupHintShowing()) return;
   GameLogic::Pause();
+}
+
+void GameMenu::SetActive(bool value) {
+  BaseMenu::SetActive(value);
+  if (!value) return;
+  for (const auto& ref : powerupButton)
+    if (PowerupButton* button = ref.get()) button->Tick();
 }
 
 void GameMenu::ClickBackButton() {
@@ -136,6 +172,9 @@ void GameMenu::ClickBackButton() {
 
 void GameMenu::GameOver(bool win) {
   engine::Log(std::string("GameMenu GameOver ") + (win ? "True" : "False"));
+  if (win)
+    for (const auto& ref : powerupButton)
+      if (PowerupButton* button = ref.get()) button->WinLevel();
 }
 
 void GameMenu::ShowGotAchievement() {
@@ -144,7 +183,9 @@ void GameMenu::ShowGotAchievement() {
 
 void GameMenu::UsePowerup(int value) {
   if (value < 0 || value > 2) return;
-  if (!Upgrade::UseSpec(value, GameLogic::levelLocationNumber())) {
+  PowerupButton* button = powerupButton[static_cast<size_t>(value)].get();
+  const bool free = button && button->UseExtra();
+  if (!free && !Upgrade::UseSpec(value, GameLogic::levelLocationNumber())) {
     // No charge: the purchase popup takes over with the battle paused.
     GameLogic::Pause();
     return;
@@ -157,6 +198,8 @@ void GameMenu::UsePowerup(int value) {
       const int slowed = GameLogic::hooks.slowdownAll ? GameLogic::hooks.slowdownAll() : 0;
       GameLogic::AddPoints(slowed * CONST::SLOWDOWN_POINTS, "SLOWDOWN ENEMIES");
       GameLogic::TakeBonus(BONUS_TYPE::FROZE);
+      Enemies::Untouchable();
+      if (button) button->SetLockTime();
       break;
     }
     case 2: {
@@ -168,6 +211,14 @@ void GameMenu::UsePowerup(int value) {
   SetPowerupHint(-1);
 }
 
+void GameMenu::PowerupBought(int value, int count) {
+  if (value >= 0 && value <= 2 && count > 0) {
+    Upgrade::BuySpec(value, count);
+    UsePowerup(value);
+  }
+  GameLogic::UnPause();
+}
+
 void GameMenu::EarthQuake() {
   GameLogic::Earthquake();
 }
@@ -175,6 +226,8 @@ void GameMenu::EarthQuake() {
 void GameMenu::OnCreate() {
   BaseMenu::OnCreate();
   view = &GameMenuView::Build(*this);
+  hintPopup = &HintPopup::Build(view->object());
+  tempUpgradePopup = &TempUpgradePopup::Build(view->object());
 }
 
 void GameMenu::Tick() {
@@ -183,4 +236,12 @@ void GameMenu::Tick() {
   _progressCurrent -= std::clamp(_progressCurrent - _progressTarget, -step, step);
   sliders[0].value = _progressCurrent;
   sliders[1].value = 1 - _progressCurrent;
+  // Keys 5, 6 and 7 press the three power-up buttons on a desktop.
+  const engine::Key keys[3] = {engine::Key::Alpha5, engine::Key::Alpha6, engine::Key::Alpha7};
+  for (size_t i = 0; i < 3; ++i) {
+    if (!engine::Input::GetKeyDown(keys[i])) continue;
+    const PowerupButton* p = powerupButton[i].get();
+    engine::Button* b = p ? p->button.get() : nullptr;
+    if (b && b->IsInteractable()) b->onClick.Invoke();
+  }
 }

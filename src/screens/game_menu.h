@@ -19,6 +19,9 @@
 #include "screens/base_menu.h"
 
 class GameMenuView;
+class HintPopup;
+class PowerupButton;
+class TempUpgradePopup;
 
 class GameMenu : public BaseMenu {
  public:
@@ -51,6 +54,13 @@ class GameMenu : public BaseMenu {
   bool earthQuakeButton = false;  // the earthquake button is shown
   // What the player sees of all this; made with the menu.
   engine::Ref<GameMenuView> view;
+  // The tutorial hint and the temporary-upgrade offer, over the paused battle.
+  engine::Ref<HintPopup> hintPopup;
+  engine::Ref<TempUpgradePopup> tempUpgradePopup;
+  // The power-up highlight last asked for by the tutorial; -1 for none.
+  int powerupHintAsked = -1;
+  // The three power-up buttons, by power-up id (made with the view).
+  std::array<engine::Ref<PowerupButton>, 3> powerupButton;
 
   // Canvas units between two carrot marks, and their height below the row's anchor.
   static constexpr float kCarrotSpacing = 160;
@@ -70,9 +80,11 @@ class GameMenu : public BaseMenu {
   void SetEnableEarthQuake(bool value) { earthQuakeButton = value; }
   // Pauses the battle for tutorial hint `index`; closing the hint resumes it.
   void SetHint(int index);
-  // Highlights power-up button `index` and pauses the battle; -1 ends every highlight and
-  // resumes.
+  // Highlights power-up button `index` over a dark backdrop, gives it two free charges and
+  // pauses the battle; -1 ends every highlight and resumes.
   void SetPowerupHint(int index);
+  // The tutorial's call to highlight power-up button `index` (noted, then highlighted).
+  void ShowPowerupHint(int index);
   // Pauses the battle for the free temporary-upgrade offer of fighter `index` (an
   // UPGRADE_ENTITY) whose real level is `value`; closing the offer resumes it.
   void ShowTempUpgrade(int index, int value);
@@ -82,14 +94,20 @@ class GameMenu : public BaseMenu {
   // The back key and back button: pauses (through Pause) while this screen is the active menu
   // by the framework's test; the screen never closes.
   void ClickBackButton() override;
+  // Shown, the power-up buttons bring their counts and states in line at once.
+  void SetActive(bool value) override;
   // The hand-over to the result screen.
   void GameOver(bool win);
   // New achievements are queued: they are shown before the result screen.
   void ShowGotAchievement();
 
   // --- Bound to the controls.
-  // Power-up `value` (0 airstrike, 1 untouchable, 2 first aid) with a stored charge.
+  // Power-up `value` (0 airstrike, 1 untouchable, 2 first aid): a free charge first, else a
+  // stored one; with neither the battle pauses for the purchase.
   void UsePowerup(int value);
+  // The purchase's answer: `count` charges of power-up `value` were bought (0 for none); a
+  // bought charge is used at once, and the battle resumes either way.
+  void PowerupBought(int value, int count);
   void EarthQuake();
 
   // Builds the screen's look under its object.

@@ -19,6 +19,7 @@
 #include "screens/button_only_left.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/game_menu.h"
+#include "screens/powerup_panel.h"
 #include "screens/ui_look.h"
 
 using engine::Color;
@@ -240,6 +241,7 @@ GameMenuView& GameMenuView::Build(GameMenu& menu) {
   view.carrotRow =
       &ui_look::Node(hud, "Carrots", Place::At(kTop, kTop, {kBarSize.x / 2, -112}, {0, 0}));
   BuildPauseButton(view, hud, menu);
+  PowerupPanel::Build(menu, hud);
   BuildPauseLayer(view, hud);
   view.Refresh();
   return view;

@@ -79,8 +79,10 @@ int MainMenu::FurthestLevel() {
 void MainMenu::Play() {
   if (!IntroDue()) {
     KIV_ADV::ShowAdv(KIV_ADV::Adv_Type::Start);
-    // The level map takes this over once it is built.
-    StartBattle(FurthestLevel());
+    if (BaseMenu* map = levelMap.get())
+      map->Open();
+    else
+      StartBattle(FurthestLevel());
     return;
   }
   GameLogic::SetLevelLocationNumber(-1, -1);

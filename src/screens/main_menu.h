@@ -1,9 +1,8 @@
 // The main menu, the first menu of the menu scene: play, the shop and the achievements, the
 // sound switch, the gift-code prompt and the way out. Play starts the intro on a first run
-// (no "was_intro" and no points on the first level); after that it opens the level map, and
-// until the map is built, the battle of the furthest level reached. The shop and achievements
-// buttons tell that their screens are coming until those screens exist. The shop button wears
-// a badge with how many shop offers the player's coins can buy.
+// (no "was_intro" and no points on the first level); after that it opens the level map. The shop
+// and achievements buttons tell that their screens are coming until those screens exist. The shop
+// button wears a badge with how many shop offers the player's coins can buy.
 //
 // The back key (with no popup open: a popup takes the press first) asks whether to quit.
 // Every control has a stable object name for scripts: "PlayButton", "ShopButton",
@@ -30,6 +29,8 @@ class MainMenu : public BaseMenu {
  public:
   engine::Ref<engine::Object> logoimg;
   engine::Ref<BaseMenu> loadingMenu;
+  // The level map Play opens once the intro is behind.
+  engine::Ref<BaseMenu> levelMap;
   engine::Ref<ToggleOnlyLeft> toggleSoundButton;
   // The cross over the speaker while the sound is off.
   engine::Ref<engine::Object> soundOffMark;

@@ -10,8 +10,10 @@
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
+#include "screens/briefing_menu.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/exit_menu.h"
+#include "screens/level_select_menu.h"
 #include "screens/loading_menu.h"
 #include "screens/main_menu.h"
 #include "screens/menu_controller.h"
@@ -47,6 +49,8 @@ void Build(engine::Scene& scene) {
 
   MainMenu& main = MainMenu::Build(root);
   LoadingMenu& loading = LoadingMenu::Build(root);
+  LevelSelectMenu& map = LevelSelectMenu::Build(root);
+  BriefingMenu& briefing = BriefingMenu::Build(root);
   WaitMenu& wait = WaitMenu::Build(root, "WaitMenu");
   SuccessMenu::Build(root);
   ExitMenu& exit = ExitMenu::Build(root);
@@ -55,6 +59,16 @@ void Build(engine::Scene& scene) {
   main.waitMenu = &wait;
   main.exitMenu = &exit;
   main.promptMenu = &prompt;
+  main.levelMap = &map;
+  WaitMenu& lives = WaitMenu::Build(root, "LivesMenu");
+  map.briefingMenu = &briefing;
+  map.healthMenu = &lives;
+  map.waitMenu = &wait;
+  map.openLocationWindow = &wait;
+  map.mainMenu = &main;
+  briefing.loadingMenu = &loading;
+  briefing.healthMenu = &lives;
+  briefing.waitMenu = &wait;
 
   // Last, once its menus are in place: it collects them and shows the start menu.
   root.AddComponent<MenuController>();

@@ -1,8 +1,7 @@
 // The menu scene "interface": its camera, its event system, the menu music, and under the root
 // (`MenuController`, on the canvas, with the click sound) the menus in start-menu order: the
-// main menu first, then the loading screen and the dialogs. The level map and the screen
-// after the final comic take their start-menu places once they are built; until then those
-// start indices show the main menu.
+// main menu first, then the loading screen, the level map (start menu 2), the briefing and the
+// dialogs.
 #pragma once
 
 namespace engine {

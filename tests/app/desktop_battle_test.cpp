@@ -28,6 +28,9 @@
 #include "forces/base_plant.h"
 #include "forces/fertilizer.h"
 #include "forces/plant_control.h"
+#include "screens/button_only_left.h"
+#include "screens/game_menu.h"
+#include "screens/hint_popup.h"
 
 using namespace desktop_test;
 
@@ -45,7 +48,24 @@ class DesktopBattleTest : public testing::Test {
 
   DesktopBattle& Start() {
     DesktopBattle& shell = DesktopBattle::Start(host.world(), 0);
-    EXPECT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10));
+    EXPECT_TRUE(host.RunUntil(
+        [] {
+          return GameLogic::phase() == GAME_PHASE::PLAY || GameLogic::phase() == GAME_PHASE::PAUSE;
+        },
+        10));
+    // Level 0 opens with its tutorial hint: the player reads it and presses its button.
+    const GameLogic* battle = GameLogic::_this.get();
+    if (const HintPopup* hint = battle ? battle->gameMenu->hintPopup.get() : nullptr;
+        hint && hint->object().activeInHierarchy()) {
+      host.RunFrames(30);
+      KeepTexts();
+      host.Press(
+          hint->closeButton->object().GetComponent<engine::RectTransform>()->screenRect().center());
+      host.RunFrames(1);
+      host.Release();
+      host.RunFrames(1);
+    }
+    EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
     return shell;
   }
   // Plays until the result is on screen (or the time runs out), the bot playing when given;

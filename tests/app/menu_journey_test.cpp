@@ -82,6 +82,14 @@ class MenuJourney : public testing::Test {
   }
   // Lets a popup finish its scale-in, so that its buttons stand where they will be pressed.
   void Settle() { host.RunFrames(20); }
+  // The first battles open with a tutorial hint over the paused battle: it is read and closed
+  // by its button, and the battle plays.
+  void CloseTheOpeningHint() {
+    ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PAUSE; }, 10))
+        << static_cast<int>(GameLogic::phase());
+    Settle();
+    Tap("HintClose");
+  }
   std::string Menu() const { return MenuController::ActiveMenuName(); }
   std::string Popup() const { return MenuController::ActivePopupName(); }
 
@@ -96,24 +104,33 @@ TEST_F(MenuJourney, LogosMainMenuAndPlayLoadTheIntroBattle) {
   Tap("PlayButton");
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::inGame(); }, 10));
   EXPECT_EQ(-31, GameLogic::levelLocationNumber());
+  CloseTheOpeningHint();
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10))
       << static_cast<int>(GameLogic::phase());
 
-  // Once the intro is over, the game comes back to the menus, and Play no longer starts it.
+  // Once the intro is over, the game comes back to the level map, and Play no longer starts it.
   GameLogic::ForceLose();
-  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 15));
+  ASSERT_TRUE(
+      host.RunUntil([] { return MenuController::ActiveMenuName() == "LevelSelectMenu"; }, 15));
   EXPECT_EQ(1, engine::Prefs().GetInt("was_intro", 0));
   EXPECT_FALSE(GameLogic::inGame());
 }
 
-TEST_F(MenuJourney, AfterTheIntroPlayOpensTheFurthestLevelAndEscLeadsBack) {
+TEST_F(MenuJourney, AfterTheIntroPlayOpensTheMapAndLeavingTheBattleLeadsBackToIt) {
   engine::Prefs().SetInt("was_intro", 1);
   StartAtTheMainMenu();
   Tap("PlayButton");
+  EXPECT_EQ("LevelSelectMenu", Menu());
+  Tap("Level_0");
+  EXPECT_EQ("BriefingMenu", Popup());
+  Tap("BriefingPlay");
+  ASSERT_TRUE(host.RunUntil([] { return GameLogic::inGame(); }, 10));
+  CloseTheOpeningHint();
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10));
   EXPECT_EQ(0, GameLogic::levelLocationNumber());
   Key(engine::Key::Back);
-  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 5));
+  ASSERT_TRUE(
+      host.RunUntil([] { return MenuController::ActiveMenuName() == "LevelSelectMenu"; }, 5));
   EXPECT_FALSE(GameLogic::inGame());
   EXPECT_FALSE(host.world().quitting());
 }

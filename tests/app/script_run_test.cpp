@@ -45,8 +45,8 @@ class ScriptRunTest : public ::testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // Writes `script` to a file and runs the game on it (by default headless, in the battle of
-  // level 0).
-  ScriptRun Run(const std::string& script, const std::string& options = "--headless --level 0",
+  // level 4, which opens with no tutorial hint).
+  ScriptRun Run(const std::string& script, const std::string& options = "--headless --level 4",
                 const std::string& environment = "") {
     const fs::path file = folder / "journey.txt";
     std::ofstream(file) << script;
@@ -78,12 +78,12 @@ bool HasControl(const std::vector<std::string>& controls, const std::string& nam
 TEST_F(ScriptRunTest, TapsThePauseButtonAndResumesFromThePauseLayer) {
   const ScriptRun run =
       Run("# pause and resume the first battle\n"
-          "60 controls\n"
-          "61 tap PauseButton\n"
-          "70 controls   # the pause layer is up\n"
-          "71 tap ResumeButton\n"
-          "80 controls\n"
-          "80 state\n");
+          "120 controls\n"
+          "121 tap PauseButton\n"
+          "130 controls   # the pause layer is up\n"
+          "131 tap ResumeButton\n"
+          "140 controls\n"
+          "140 state\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> controls = LinesStarting(run.out, "control: ");
   // Before the pause, the pause button only; during it, the resume button too; after it,
@@ -95,21 +95,34 @@ TEST_F(ScriptRunTest, TapsThePauseButtonAndResumesFromThePauseLayer) {
   EXPECT_EQ(
       LinesStarting(run.out, "state: "),
       std::vector<std::string>{
-          "state: scene=02_back_0+02_game menu=GameMenu popup=- coins=0 medals=2 lives=5 level=0"});
+          "state: scene=02_back_0+02_game menu=GameMenu popup=- coins=0 medals=2 lives=5 level=4"});
 }
 
 TEST_F(ScriptRunTest, ClicksAndKeysReachTheBattle) {
   // A click on the pause button's centre in window pixels, then the P key resumes.
   const ScriptRun run =
-      Run("60 click 1225 53\n"
-          "70 controls\n"
-          "71 key P\n"
-          "80 controls\n");
+      Run("120 click 1225 53\n"
+          "130 controls\n"
+          "131 key P\n"
+          "140 controls\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> controls = LinesStarting(run.out, "control: ");
   ASSERT_EQ(controls.size(), 3u) << run.out;
   EXPECT_TRUE(HasControl(controls, "ResumeButton"));
   EXPECT_EQ(controls.back().rfind("control: PauseButton", 0), 0u);
+}
+
+TEST_F(ScriptRunTest, TheFirstLevelsHintIsClosedByItsButton) {
+  const ScriptRun run =
+      Run("100 controls  # the hint is up over the paused battle\n"
+          "101 tap HintClose\n"
+          "110 controls\n",
+          "--headless --level 0");
+  ASSERT_EQ(run.exitCode, 0) << run.err;
+  const std::vector<std::string> controls = LinesStarting(run.out, "control: ");
+  ASSERT_EQ(controls.size(), 3u) << run.out;
+  EXPECT_TRUE(HasControl({controls[0], controls[1]}, "HintClose")) << run.out;
+  EXPECT_EQ(controls[2].rfind("control: PauseButton", 0), 0u) << run.out;
 }
 
 TEST_F(ScriptRunTest, AMissingControlIsSaidAndTheRunGoesOn) {
@@ -127,7 +140,7 @@ TEST_F(ScriptRunTest, QuitEndsTheRunAndTheBackKeyQuitsTheBattle) {
 
 TEST_F(ScriptRunTest, WritesAScreenshot) {
   const fs::path shot = folder / "paused battle.png";
-  const ScriptRun run = Run("60 tap PauseButton\n70 shot " + shot.string() + "\n");
+  const ScriptRun run = Run("120 tap PauseButton\n130 shot " + shot.string() + "\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   ASSERT_TRUE(fs::exists(shot));
   EXPECT_EQ(ReadFile(shot).substr(1, 3), "PNG");
@@ -136,7 +149,7 @@ TEST_F(ScriptRunTest, WritesAScreenshot) {
 TEST_F(ScriptRunTest, DrivesTheWindowToo) {
   // The window on SDL's dummy video driver, without a sound device.
   const ScriptRun run =
-      Run("60 tap PauseButton\n70 controls\n71 quit\n80 state\n", "--level 0 --frames 600",
+      Run("120 tap PauseButton\n130 controls\n131 quit\n140 state\n", "--level 4 --frames 600",
           "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> controls = LinesStarting(run.out, "control: ");

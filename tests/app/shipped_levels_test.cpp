@@ -1,5 +1,7 @@
 // The game's own levels, each played headless from the first walker to the end: with the bot
-// playing the battle is won, and with nobody playing the walkers reach the bags and it is lost.
+// playing the battle is won, and with an idle player (who only closes the tutorial hints) the
+// walkers reach the bags and it is lost. Where play starts with a hint and nobody closes it,
+// the battle waits under the hint.
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -19,13 +21,16 @@ namespace {
 // The level ids whose files are written (location 0, levels 0 to 5).
 constexpr int kShippedLevels[] = {0, 1, 2, 3, 4, 5};
 
+// The shipped levels whose play starts with a tutorial hint.
+constexpr int kHintLevels[] = {0, 1, 2};
+
 struct Case {
   int levelId;
   bool bot;
 };
 
 void PrintTo(const Case& c, std::ostream* os) {
-  *os << "level " << c.levelId << (c.bot ? " with the bot" : " with nobody playing");
+  *os << "level " << c.levelId << (c.bot ? " with the bot" : " with an idle player");
 }
 
 class ShippedLevel : public testing::TestWithParam<Case> {
@@ -38,7 +43,8 @@ class ShippedLevel : public testing::TestWithParam<Case> {
 TEST_P(ShippedLevel, EndsInAWinWithTheBotAndInALossWithoutIt) {
   HeadlessBattleOptions options;
   options.levelId = GetParam().levelId;
-  options.bot = GetParam().bot;
+  options.bot = true;
+  options.botFights = GetParam().bot;
   options.seed = 3;
   options.dataDir = host.dataFolder();
   std::ostringstream out;
@@ -59,7 +65,31 @@ std::vector<Case> Cases() {
 INSTANTIATE_TEST_SUITE_P(Location0, ShippedLevel, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
                            return "Level" + std::to_string(info.param.levelId) +
-                                  (info.param.bot ? "Bot" : "Nobody");
+                                  (info.param.bot ? "Bot" : "Idle");
+                         });
+
+class ShippedHintLevel : public testing::TestWithParam<int> {
+ protected:
+  void SetUp() override { engine::SetDataRoot(MF_SOURCE_DATA_DIR); }
+
+  engine::TestHost host;
+};
+
+TEST_P(ShippedHintLevel, WithNobodyToCloseTheHintTheBattleWaits) {
+  HeadlessBattleOptions options;
+  options.levelId = GetParam();
+  options.seed = 3;
+  options.dataDir = host.dataFolder();
+  options.frames = 60 * 60;  // a minute
+  std::ostringstream out;
+  ASSERT_EQ(0, RunHeadlessBattle(options, out));
+  EXPECT_EQ(0u, out.str().find("result: unfinished ")) << out.str();
+  EXPECT_NE(std::string::npos, out.str().find(" seconds=0.00")) << out.str();
+}
+
+INSTANTIATE_TEST_SUITE_P(Location0, ShippedHintLevel, testing::ValuesIn(kHintLevels),
+                         [](const testing::TestParamInfo<int>& info) {
+                           return "Level" + std::to_string(info.param);
                          });
 
 // Every level file the game ships (found on disk, so a new level is played too), as level ids.

@@ -108,6 +108,9 @@ class EnemyBattle : public testing::Test {
   void Play() {
     GameLogic::StartLevel();
     ASSERT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+    // These battles are not about the tutorial: its one sighting hint counts as seen, so the
+    // first walker in view does not pause them.
+    GameLogic::_this->wasShowFirstEnemy = true;
   }
   // The two bags, upper first, as the fighter line places them.
   void MakeBags() {

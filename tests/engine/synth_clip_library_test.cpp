@@ -16,7 +16,7 @@ TEST(ClipLibrary, EveryGameSoundLoadsWithItsLength) {
       << (errors.empty() ? "" : errors.front());
   for (const char* name : {"shot_pop", "shot_thwip", "shot_splat", "shot_crunch", "hit", "blast",
                            "enemy_death", "bag_hit", "bonus_pickup", "coin", "wave_alarm",
-                           "ui_click", "star", "stamp", "music_battle"}) {
+                           "ui_click", "star", "stamp", "music_battle", "hint_open"}) {
     auto clip = library.Find(name);
     ASSERT_TRUE(clip) << name;
     EXPECT_GT(clip->length, 0.0f) << name;

@@ -146,19 +146,26 @@ TEST_F(BattleScreenInPlay, PowerupsWithAStoredChargeScoreAndEndTheHighlight) {
   Upgrade::AddSpec(1, 1 - Upgrade::GetSpec(1));
   Upgrade::AddSpec(2, 1 - Upgrade::GetSpec(2));
 
-  menu->SetPowerupHint(1);
   menu->UsePowerup(1);
   EXPECT_EQ(18700, GameLogic::levelPoints());  // 7 slowed x 100
   EXPECT_EQ(1, frozen);
   EXPECT_EQ(0, Upgrade::GetSpec(1));
+  // A highlight's free charge is spent before the stored ones, and using it ends the highlight.
+  menu->SetPowerupHint(2);
+  EXPECT_EQ(GAME_PHASE::PAUSE, GameLogic::phase());
+  menu->UsePowerup(2);
+  EXPECT_EQ(1, Upgrade::GetSpec(2));
+  EXPECT_EQ(20700, GameLogic::levelPoints());
   EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
   EXPECT_FALSE(menu->powerupHintShowing());
 
-  menu->UsePowerup(2);
-  EXPECT_EQ(20700, GameLogic::levelPoints());  // 2 restored x 1000
+  menu->UsePowerup(2);                         // the second free charge
+  menu->UsePowerup(2);                         // the stored one
+  EXPECT_EQ(24700, GameLogic::levelPoints());  // 2 restored x 1000 each time
+  EXPECT_EQ(0, Upgrade::GetSpec(2));
 
   menu->UsePowerup(2);  // no charge left: the battle pauses for the purchase
-  EXPECT_EQ(20700, GameLogic::levelPoints());
+  EXPECT_EQ(24700, GameLogic::levelPoints());
   EXPECT_EQ(GAME_PHASE::PAUSE, GameLogic::phase());
 }
 

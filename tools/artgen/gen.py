@@ -34,3 +34,9 @@ try:
 except ImportError:
     pass
 print('wrote', len(figs), 'figures')
+import allies
+for f in allies.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+allies.write_all(ART)
+print('wrote the allies')

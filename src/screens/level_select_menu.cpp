@@ -1,0 +1,352 @@
+#include "screens/level_select_menu.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "battle/const.h"
+#include "battle/game_logic.h"
+#include "content/localized_texts.h"
+#include "content/menu_texts.h"
+#include "economy/kelto_progress.h"
+#include "economy/upgrade.h"
+#include "engine/core/log.h"
+#include "engine/core/object.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "screens/briefing_menu.h"
+#include "screens/button_only_left.h"
+#include "screens/level_button_new.h"
+#include "screens/menu_look.h"
+#include "screens/wait_menu.h"
+
+using engine::Object;
+using ui_look::Place;
+
+namespace {
+
+constexpr engine::Vec2 kCentre{0.5f, 0.5f};
+constexpr int kPerRow = 10;
+constexpr float kColumnStep = 200;
+constexpr std::array<float, 3> kRowY{-400, -60, 280};
+
+std::string Digits(int value) {
+  return std::to_string(value);
+}
+
+}  // namespace
+
+// --- Rules.
+
+bool LevelSelectMenu::IsLevelOpen(int id) {
+  if (id == 0) return true;
+  if (id < 0 || id >= kLevelCount + kLevelsPerLocation) return false;
+  if (Kelto_Progress::GetLevelPoints(id / 30, id % 30) > 0) return true;
+  const int before = id - 1;
+  return Kelto_Progress::GetLevelPoints(before / 30, before % 30) > 0;
+}
+
+int LevelSelectMenu::CurrentLevel() {
+  int current = 0;
+  for (int id = 0; id < kLevelCount; ++id)
+    if (IsLevelOpen(id)) current = id;
+  return current;
+}
+
+int LevelSelectMenu::ShownStars(int id) {
+  if (!IsLevelOpen(id) || !Upgrade::WasLocationUnlocked(id / 30)) return -1;
+  if (Kelto_Progress::GetLevelPoints(id / 30, id % 30) <= 0) return 0;
+  return Kelto_Progress::GetLevelStars(id / 30, id % 30);
+}
+
+bool LevelSelectMenu::StarsOpen(int location) {
+  if (location <= 0) return true;
+  if (location >= static_cast<int>(CONST::LOCATION_START_PRICE.size())) return false;
+  return Kelto_Progress::GetStarCount() >= CONST::LOCATION_START_PRICE[location];
+}
+
+engine::Vec2 LevelSelectMenu::ButtonPosition(int level) {
+  const int row = std::clamp(level, 0, kLevelsPerLocation - 1) / kPerRow;
+  int column = level % kPerRow;
+  // The path snakes: the middle row runs back from right to left.
+  if (row == 1) column = kPerRow - 1 - column;
+  return {(column - (kPerRow - 1) / 2.0f) * kColumnStep, kRowY[static_cast<size_t>(row)]};
+}
+
+bool LevelSelectMenu::RefillLives() {
+  // A refill while every life is there would take the medals for nothing.
+  if (Upgrade::GetLifes() >= CONST::MAX_LIFE_COUNT) return false;
+  if (!Upgrade::SpendMedals(kRefillMedals)) return false;
+  Upgrade::SetMaxLifes();
+  return true;
+}
+
+// --- The screen.
+
+void LevelSelectMenu::SetActive(bool value) {
+  const bool wasActive = object().activeInHierarchy();
+  CurrencyMenu::SetActive(value);
+  if (value && !wasActive) Setup();
+}
+
+void LevelSelectMenu::Setup() {
+  int current = CurrentLevel();
+  // A location opens by itself once the stars pay for it.
+  if (!Upgrade::WasLocationUnlocked(current / 30) && StarsOpen(current / 30))
+    Upgrade::UnlockNextLocation(true);
+  Upgrade::CheckUnlock();
+  current = CurrentLevel();
+  GameLogic::SetLevelLocationNumber(current % 30, current / 30);
+
+  for (int id = 0; id < static_cast<int>(buttons.size()); ++id)
+    if (LevelButtonNew* button = buttons[static_cast<size_t>(id)].get())
+      button->SetStarCount(ShownStars(id));
+
+  // The avatar stands on the current level, or on the one before while its location is shut.
+  const int standOn =
+      Upgrade::WasLocationUnlocked(current / 30) ? current : std::max(0, current - 1);
+  if (Object* avatar = myAvatar.get())
+    if (LevelButtonNew* button = buttons[static_cast<size_t>(standOn)].get()) {
+      avatar->SetParent(button->object().parent(), false);
+      avatar->GetComponent<engine::RectTransform>()->anchoredPosition =
+          ButtonPosition(standOn % 30) + engine::Vec2{0, 110};
+    }
+
+  const int stars = Kelto_Progress::GetStarCount();
+  for (int l = 1; l < kLocations; ++l) {
+    LocationLock& lock = locationLocks[static_cast<size_t>(l)];
+    const bool locked = !Upgrade::WasLocationUnlocked(l);
+    if (Object* dark = lock.dark.get()) dark->SetActive(locked);
+    if (Object* unlock = lock.unlockButton.get())
+      unlock->SetActive(Kelto_Progress::GetLevelPoints(l - 1, 29) > 0);
+    if (engine::Text* label = lock.starLabels.get())
+      label->text =
+          Digits(stars) + "/" + Digits(CONST::LOCATION_START_PRICE[static_cast<size_t>(l)]);
+  }
+  ShowLocation(standOn / 30);
+  ShowLives();
+}
+
+void LevelSelectMenu::ShowLocation(int location) {
+  shownLocation = std::clamp(location, 0, kLocations - 1);
+  for (int l = 0; l < kLocations; ++l)
+    if (Object* page = pages[static_cast<size_t>(l)].get()) page->SetActive(l == shownLocation);
+  if (Object* next = nextLocation.get()) next->SetActive(shownLocation < kLocations - 1);
+  if (Object* prev = prevLocation.get()) prev->SetActive(shownLocation > 0);
+}
+
+void LevelSelectMenu::ShowLives() {
+  const int lives = Upgrade::GetLifes();
+  if (engine::Text* count = livesCount.get()) count->text = Digits(lives);
+  if (engine::Text* timer = livesTimer.get()) {
+    const int seconds = Upgrade::GetNextSeconds();
+    timer->object().SetActive(lives < CONST::MAX_LIFE_COUNT && seconds > 0);
+    char clock[16];
+    std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
+    timer->text = clock;
+  }
+}
+
+void LevelSelectMenu::Tick() {
+  CurrencyMenu::Tick();
+  livesClock_ -= time().deltaTime;
+  if (livesClock_ > 0) return;
+  livesClock_ = 1;
+  ShowLives();
+}
+
+void LevelSelectMenu::PlayLevel(int number) {
+  engine::Log("PlayLevel " + std::to_string(number));
+  BriefingMenu* briefing = briefingMenu.get();
+  if (!briefing) return;
+  briefing->Setup(number);
+  briefing->OpenWithBack(this);
+}
+
+void LevelSelectMenu::OpenLocation(int index) {
+  WaitMenu* question = openLocationWindow.get();
+  if (!question || index < 1 || index >= kLocations) return;
+  const std::string caption = LocalizedTexts::GetValue(
+      static_cast<TEXT_ID>(static_cast<int>(TEXT_ID::LOCATION_NAME_1) + index));
+  const std::string text = Digits(Kelto_Progress::GetStarCount()) + "/" +
+                           Digits(CONST::LOCATION_START_PRICE[static_cast<size_t>(index)]) + "\n" +
+                           MenuTexts::Get(MENU_TEXT::UNLOCK_FOR_COINS) + " " +
+                           Digits(CONST::PRICE_SPEC[8]);
+  question->Show(caption, text, false, true, true, this,
+                 [self = engine::Ref<LevelSelectMenu>(this)](bool yes) {
+                   if (LevelSelectMenu* map = self.get(); map && yes) map->BuyUnlock();
+                 });
+}
+
+void LevelSelectMenu::BuyUnlock() {
+  if (Upgrade::SpendCoins(CONST::PRICE_SPEC[8])) {
+    const int location = Upgrade::UnlockNextLocation(true);
+    engine::Log("LevelSelectMenu unlocked location " + std::to_string(location));
+    Setup();
+    ShowLocation(location);
+    return;
+  }
+  // No coin shop on this platform yet: the player is told how many coins are missing.
+  WaitMenu* wait = waitMenu.get();
+  if (!wait) return;
+  const std::string shortfall = Digits(CONST::PRICE_SPEC[8] - Upgrade::GetCoins());
+  wait->Show(LocalizedTexts::GetValue(TEXT_ID::NOT_ENOUGH_CAPTION),
+             MenuTexts::Get(MENU_TEXT::COINS_MISSING) + " " + shortfall, false, true, false, this,
+             nullptr);
+}
+
+void LevelSelectMenu::ShowLifes() {
+  WaitMenu* dialog = healthMenu.get();
+  if (!dialog) return;
+  dialog->Show(LocalizedTexts::GetValue(TEXT_ID::BUY_LIFE_CAPTION),
+               LocalizedTexts::GetValue(TEXT_ID::BUY_LIFE_TEXT), false, true, true, this,
+               [self = engine::Ref<LevelSelectMenu>(this)](bool yes) {
+                 if (LevelSelectMenu* map = self.get()) map->AnswerLifes(yes);
+               });
+}
+
+void LevelSelectMenu::AnswerLifes(bool yes) {
+  if (!yes) return;
+  const bool full = Upgrade::GetLifes() >= CONST::MAX_LIFE_COUNT;
+  if (RefillLives()) {
+    ShowLives();
+    return;
+  }
+  WaitMenu* wait = waitMenu.get();
+  if (!wait) return;
+  if (full)
+    wait->Show(LocalizedTexts::GetValue(TEXT_ID::BUY_LIFE_CAPTION),
+               MenuTexts::Get(MENU_TEXT::LIVES_FULL), false, true, false, this, nullptr);
+  else
+    wait->Show(LocalizedTexts::GetValue(TEXT_ID::NOT_ENOUGH_MEDAL_CAPTION),
+               LocalizedTexts::GetValue(TEXT_ID::NOT_ENOUGH_MEDAL_TEXT), false, true, false, this,
+               nullptr);
+}
+
+void LevelSelectMenu::ClickBackButton() {
+  const bool front = activePopupMenu() == this || (!activePopupMenu() && activeMenu() == this);
+  if (!front) return;
+  if (BaseMenu* main = mainMenu.get()) main->Open();
+}
+
+// --- The look.
+
+namespace {
+
+LevelButtonNew& BuildButton(Object& page, int id, LevelSelectMenu& map) {
+  const engine::Vec2 at = LevelSelectMenu::ButtonPosition(id % 30);
+  ButtonOnlyLeft& press =
+      ui_look::RoundButton(page, "Level_" + std::to_string(id),
+                           Place::At(kCentre, kCentre, at, {130, 130}), menu_look::kOrange, 65);
+  auto& button = press.object().AddComponent<LevelButtonNew>();
+  button.back = &press;
+  button.number =
+      &ui_look::Label(press.object(), "Number", Place::Fill(), std::to_string(id % 30 + 1), 64);
+  button.lock = &menu_look::Picture(press.object(), "Lock", Place::Fill(24), "icon_lock").object();
+  for (int s = 0; s < 3; ++s) {
+    Object& holder = ui_look::Node(press.object(), "Star" + std::to_string(s),
+                                   Place::At({0.5f, 0}, kCentre, {(s - 1) * 46.0f, -8}, {50, 50}));
+    menu_look::Picture(holder, "Back", Place::Fill(), "icon_star_empty");
+    button.stars[static_cast<size_t>(s)] =
+        &menu_look::Picture(holder, "Lit", Place::Fill(), "icon_star").object();
+  }
+  const engine::Ref<LevelSelectMenu> ref(&map);
+  press.onClick.AddListener([ref, id] {
+    if (LevelSelectMenu* m = ref.get()) m->PlayLevel(id);
+  });
+  return button;
+}
+
+}  // namespace
+
+LevelSelectMenu& LevelSelectMenu::Build(Object& root) {
+  Object& self = ui_look::Node(root, "LevelSelectMenu", Place::Fill());
+  auto& menu = self.AddComponent<LevelSelectMenu>();
+  const engine::Ref<LevelSelectMenu> ref(&menu);
+
+  for (int l = 0; l < kLocations; ++l) {
+    Object& page = ui_look::Node(self, "Location_" + std::to_string(l), Place::Fill());
+    char picture[16];
+    std::snprintf(picture, sizeof picture, "map_%02d", l);
+    engine::Image& back = menu_look::Picture(
+        page, "Picture", Place::At(kCentre, kCentre, {0, 0}, {2560, 1280}), picture);
+    back.color = {1, 1, 1, 1};
+    ui_look::Label(page, "Name", Place::At({0.5f, 1}, {0.5f, 1}, {0, -30}, {1200, 110}),
+                   LocalizedTexts::GetValue(
+                       static_cast<TEXT_ID>(static_cast<int>(TEXT_ID::LOCATION_NAME_1) + l)),
+                   76);
+    for (int level = 0; level < kLevelsPerLocation; ++level)
+      menu.buttons.emplace_back(&BuildButton(page, l * 30 + level, menu));
+    menu.pages[static_cast<size_t>(l)] = &page;
+    if (l == 0) continue;
+
+    LocationLock& lock = menu.locationLocks[static_cast<size_t>(l)];
+    engine::Image& dark =
+        ui_look::Panel(page, "Lock", Place::Fill(), {0.05f, 0.04f, 0.1f, 0.55f}, 0);
+    lock.dark = &dark.object();
+    menu_look::Picture(dark.object(), "Padlock", Place::At(kCentre, kCentre, {0, 170}, {260, 260}),
+                       "icon_lock");
+    Object& starRow =
+        ui_look::Node(dark.object(), "Stars", Place::At(kCentre, kCentre, {0, -20}, {500, 110}));
+    menu_look::Picture(starRow, "Star", Place::At({0, 0.5f}, kCentre, {50, 0}, {100, 100}),
+                       "icon_star");
+    lock.starLabels =
+        &ui_look::Label(starRow, "Count", Place::At({0, 0.5f}, {0, 0.5f}, {110, 0}, {390, 110}),
+                        "0/0", 80, engine::TextAnchor::MiddleLeft);
+    ButtonOnlyLeft& unlock =
+        menu_look::CaptionButton(dark.object(), "UnlockLocation_" + std::to_string(l),
+                                 Place::At(kCentre, kCentre, {0, -200}, {520, 150}),
+                                 menu_look::kGold, Digits(CONST::PRICE_SPEC[8]), 64);
+    menu_look::Picture(unlock.object(), "Coin", Place::At({0, 0.5f}, kCentre, {80, 0}, {90, 90}),
+                       "icon_coin");
+    unlock.onClick.AddListener([ref, l] {
+      if (LevelSelectMenu* m = ref.get()) m->OpenLocation(l);
+    });
+    lock.unlockButton = &unlock.object();
+  }
+
+  menu.myAvatar =
+      &menu_look::Picture(self, "Avatar", Place::At(kCentre, kCentre, {0, 0}, {110, 110}),
+                          "icon_sunflower")
+           .object();
+
+  ButtonOnlyLeft& back = ui_look::RoundButton(
+      self, "MapBack", Place::At({0, 1}, {0, 1}, {40, -40}, {150, 150}), menu_look::kRed, 75);
+  menu_look::Picture(back.object(), "Icon", Place::Fill(26), "icon_back");
+  back.onClick.AddListener([ref] {
+    if (LevelSelectMenu* m = ref.get()) m->ClickBackButton();
+  });
+
+  ButtonOnlyLeft& next = ui_look::RoundButton(
+      self, "NextLocation", Place::At({1, 0}, {1, 0}, {-40, 40}, {170, 150}), menu_look::kBlue, 75);
+  menu_look::Picture(next.object(), "Icon", Place::Fill(26), "icon_arrow");
+  next.onClick.AddListener([ref] {
+    if (LevelSelectMenu* m = ref.get()) m->ShowLocation(m->shownLocation + 1);
+  });
+  menu.nextLocation = &next.object();
+  ButtonOnlyLeft& prev = ui_look::RoundButton(
+      self, "PrevLocation", Place::At({0, 0}, {0, 0}, {40, 40}, {170, 150}), menu_look::kBlue, 75);
+  menu_look::Picture(prev.object(), "Icon", Place::Fill(26), "icon_arrow_left");
+  prev.onClick.AddListener([ref] {
+    if (LevelSelectMenu* m = ref.get()) m->ShowLocation(m->shownLocation - 1);
+  });
+  menu.prevLocation = &prev.object();
+
+  // The lives: a heart with the count, the time to the next one beside it.
+  ButtonOnlyLeft& lives = ui_look::RoundButton(self, "LivesButton",
+                                               Place::At({0.5f, 0}, {0.5f, 0}, {0, 30}, {400, 140}),
+                                               menu_look::kRed, 70);
+  menu_look::Picture(lives.object(), "Heart", Place::At({0, 0.5f}, kCentre, {75, 0}, {110, 110}),
+                     "icon_heart");
+  menu.livesCount = &ui_look::Label(lives.object(), "Count",
+                                    Place::At({0, 0.5f}, kCentre, {75, 0}, {110, 110}), "5", 60);
+  menu.livesTimer = &ui_look::Label(
+      lives.object(), "Timer", Place::At({1, 0.5f}, {1, 0.5f}, {-20, 0}, {240, 110}), "00:00", 60);
+  lives.onClick.AddListener([ref] {
+    if (LevelSelectMenu* m = ref.get()) m->ShowLifes();
+  });
+
+  menu.BuildCounters(self);
+  self.SetActive(false);
+  return menu;
+}

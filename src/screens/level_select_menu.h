@@ -1,0 +1,113 @@
+// The level map: the full-screen menu between the main menu and the battles (menu index 2 of
+// the menu scene). Each of the three locations is a page of its own, a hand-drawn picture with
+// a path of thirty level buttons; the location switch pages between them. Open levels show
+// their stars, locked ones a padlock. A location still locked shows a lock with the stars over
+// its price; it opens by itself once the star total reaches the price (60, 135), or for 5000
+// coins from its lock once the location before it is finished. The lives (count and the time
+// to the next one) sit at the bottom; their control opens the lives dialog, where two medals
+// refill them. A level's press opens its briefing.
+//
+// Stable control names for scripts: "Level_0" .. "Level_89" (those of the page shown),
+// "NextLocation", "PrevLocation", "MapBack", "LivesButton", "UnlockLocation_1",
+// "UnlockLocation_2".
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/math/vec.h"
+#include "screens/currency_menu.h"
+
+namespace engine {
+class Object;
+class Text;
+}  // namespace engine
+
+class BriefingMenu;
+class LevelButtonNew;
+class WaitMenu;
+
+class LevelSelectMenu : public CurrencyMenu {
+ public:
+  // The lock over a location that is not open yet.
+  struct LocationLock {
+    // The total stars over the location's price ("57/60").
+    engine::Ref<engine::Text> starLabels;
+    // The coin-unlock button, shown once the location before is finished.
+    engine::Ref<engine::Object> unlockButton;
+    // The lock's whole panel (dark cover, padlock, label, button).
+    engine::Ref<engine::Object> dark;
+  };
+
+  static constexpr int kMenuIndex = 2;
+  static constexpr int kLocations = 3;
+  static constexpr int kLevelsPerLocation = 30;
+  static constexpr int kLevelCount = kLocations * kLevelsPerLocation;
+  // Medals a refill of the lives costs.
+  static constexpr int kRefillMedals = 2;
+
+  // One button per level id.
+  std::vector<engine::Ref<LevelButtonNew>> buttons;
+  // One page (picture and buttons) per location.
+  std::array<engine::Ref<engine::Object>, kLocations> pages;
+  // Index = location; entry 0 is not used.
+  std::array<LocationLock, kLocations> locationLocks;
+  engine::Ref<engine::Object> myAvatar;
+  engine::Ref<engine::Object> nextLocation;
+  engine::Ref<engine::Object> prevLocation;
+  engine::Ref<engine::Text> livesCount;
+  engine::Ref<engine::Text> livesTimer;
+  engine::Ref<BriefingMenu> briefingMenu;
+  engine::Ref<WaitMenu> healthMenu;
+  engine::Ref<WaitMenu> waitMenu;
+  engine::Ref<WaitMenu> openLocationWindow;
+  engine::Ref<BaseMenu> mainMenu;
+
+  // The location whose page is shown.
+  int shownLocation = 0;
+
+  void SetActive(bool value) override;
+  void Tick() override;
+
+  // Lays the map out from the saved progress.
+  void Setup();
+  // Shows the page of `location` (clamped to the three).
+  void ShowLocation(int location);
+  // The briefing of level id `number`, with the map to come back to.
+  void PlayLevel(int number);
+  // The coin-unlock question of location `index`.
+  void OpenLocation(int index);
+  // Unlocks the next location for coins.
+  void BuyUnlock();
+  // The lives dialog.
+  void ShowLifes();
+  // The lives dialog's answer: refills for two medals, refused while the lives are full.
+  void AnswerLifes(bool yes);
+  void ClickBackButton() override;
+
+  // --- The map's rules, read from the saved progress.
+  // Level 0, a level with points, or one whose level before it in the sequence has points.
+  static bool IsLevelOpen(int levelId);
+  // The highest open level id (up to 89): the level the player is on.
+  static int CurrentLevel();
+  // What button `levelId` shows: -1 locked, else its stars (0 without points). A level of a
+  // location that is not unlocked shows locked.
+  static int ShownStars(int levelId);
+  // Whether the star total pays for `location`'s opening.
+  static bool StarsOpen(int location);
+  // Where level `level` (0..29) of a location sits on its page, in canvas units from the
+  // page's centre; the page pictures draw their paths through these points.
+  static engine::Vec2 ButtonPosition(int level);
+  // Refills the lives for two medals. Refused (false, nothing spent) while the lives are
+  // full or the medals fall short.
+  static bool RefillLives();
+
+  // Builds the hidden map under the menu scene's root.
+  static LevelSelectMenu& Build(engine::Object& root);
+
+ private:
+  void ShowLives();
+  float livesClock_ = 0;
+};
