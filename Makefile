@@ -20,6 +20,7 @@ run: build
 
 test: build-debug
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
+	bash scripts/run-test-binaries build/debug
 
 bench: build
 	@set -e; for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done

@@ -10,6 +10,7 @@
 #include "app/data_tools.h"
 #include "app/desktop_main.h"
 #include "app/headless_battle.h"
+#include "app/run_saves.h"
 #include "app/scenes.h"
 #include "app/scripted_game.h"
 #include "engine/backend/headless/headless_host.h"
@@ -24,11 +25,14 @@ namespace {
 
 constexpr int kDefaultHeadlessFrames = 600;
 
-// Points the game at its save folder and opens the saved preferences there.
-void OpenSaves(const CommandLine& cl) {
+// Points the game at its save folder and opens the saved preferences there, once the install
+// is known to be sound. False (the reason printed) when it is not.
+bool OpenSaves(const CommandLine& cl) {
   if (!cl.dataDir.empty()) engine::SetPersistentDataPath(cl.dataDir);
+  if (!RunSaves::CheckInstall(std::cerr)) return false;
   engine::SetPrefs(
       std::make_unique<engine::FilePrefStore>(engine::PersistentDataPath() / "prefs.dat"));
+  return true;
 }
 
 int RunHeadless(const CommandLine& cl) {
@@ -39,9 +43,7 @@ int RunHeadless(const CommandLine& cl) {
   host.RunFrames(cl.frames.value_or(kDefaultHeadlessFrames));
   host.world().Quit();
   host.world().UnloadAll();
-  // A failed save has logged its reason; the saved file is unchanged.
-  engine::Prefs().Save();
-  return kExitOk;
+  return RunSaves::ExitCode(kExitOk, std::cerr);
 }
 
 }  // namespace
@@ -53,6 +55,7 @@ int RunMarrowfall(int argc, char** argv) {
     std::cerr << "marrowfall: " << error << "\n";
     return kExitUsage;
   }
+  engine::SetLogVerbose(cl->verbose);
   if (cl->help) {
     std::cout << UsageText();
     return kExitOk;
@@ -64,9 +67,12 @@ int RunMarrowfall(int argc, char** argv) {
   if (!cl->formatLevel.empty()) return FormatLevelCommand(cl->formatLevel, std::cout, std::cerr);
   if (cl->checkData) return CheckDataCommand(engine::DataRoot(), std::cout, std::cerr);
   engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
-  OpenSaves(*cl);
-  if (!cl->script.empty())
-    return RunScriptedGame({cl->script, cl->headless, cl->level, cl->frames}, std::cout, std::cerr);
+  if (!OpenSaves(*cl)) return kExitDataErrors;
+  if (!cl->script.empty()) {
+    return RunSaves::ExitCode(
+        RunScriptedGame({cl->script, cl->headless, cl->level, cl->frames}, std::cout, std::cerr),
+        std::cerr);
+  }
   if (!cl->screenshot.empty()) {
     BattleScreenshot shot;
     shot.file = cl->screenshot;
@@ -80,11 +86,11 @@ int RunMarrowfall(int argc, char** argv) {
     battle.levelId = *cl->level;
     battle.frames = cl->frames;
     battle.bot = cl->bot;
-    return RunHeadlessBattle(battle, std::cout);
+    return RunSaves::ExitCode(RunHeadlessBattle(battle, std::cout), std::cerr);
   }
   if (cl->headless) return RunHeadless(*cl);
   DesktopRun run;
   run.levelId = cl->level;
   run.maxFrames = cl->frames.value_or(0);
-  return RunDesktopBattle(run);
+  return RunSaves::ExitCode(RunDesktopBattle(run), std::cerr);
 }

@@ -261,6 +261,11 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       score += splash ? 4.0f * group : 2;
       if (enemy->health() > 3 && splash) score += 2;
       if (boss) score = BossScore(*enemy, splash);
+      if (IsObstacle(*enemy)) {
+        const std::optional<float> blocking = ObstacleScore(*enemy, targets);
+        if (!blocking) continue;
+        score = *blocking + (splash ? 4.0f * group : 2);
+      }
       if (slot == line->_activePlant) score += 1.5f;  // no selection tap needed
       if (!best || score > best->score) best = Plan{slot, at, score, enemy->handleId().index};
     }
@@ -310,6 +315,7 @@ void Bot::Step() {
     ++stats_.elementTaps;
     return;
   }
+  if (!options_.shoot) return;
 
   // A fighter whose volley is over may be asked again.
   if (const PlantControl* line = PlantControl::_this.get())

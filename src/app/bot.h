@@ -46,6 +46,8 @@ class Bot {
     // Fight at all; without it the bot only answers the popups (an idle player who still
     // closes the hints).
     bool fight = true;
+    // Shoot with the fighters; without it the bot fights only by tapping the field's elements.
+    bool shoot = true;
     // Seconds a popup is looked at before its button is pressed.
     float readSeconds = 0.8f;
     // The answer to the temporary-upgrade offer.
@@ -72,6 +74,12 @@ class Bot {
 
   // World point -> screen pixel, the inverse of the fighter line's reading of a touch.
   static engine::Vec2 ToScreen(engine::Vec2 world);
+
+  // A standing plate (bot_walkers.cpp): shot only while it stands between a fighter and a
+  // walker behind it, scored just above that walker; none when it blocks nobody.
+  static bool IsObstacle(const BaseEnemy& enemy);
+  static std::optional<float> ObstacleScore(const BaseEnemy& plate,
+                                            const std::vector<const BaseEnemy*>& targets);
 
  private:
   struct Track {

@@ -18,9 +18,15 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
   CommandLine cl;
   for (size_t i = 0; i < args.size(); ++i) {
     const std::string& arg = args[i];
+    // An empty value is an error, never "not given": `--data-dir ""` must not fall back to
+    // the player's real saves, nor `--format-level ""` start the game.
     auto value = [&](const char* what) -> const std::string* {
       if (i + 1 >= args.size()) {
         error = arg + " needs " + what;
+        return nullptr;
+      }
+      if (args[i + 1].empty()) {
+        error = arg + " needs " + what + ", not an empty text";
         return nullptr;
       }
       return &args[++i];
@@ -33,6 +39,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.headless = true;
     } else if (arg == "--bot") {
       cl.bot = true;
+    } else if (arg == "--verbose") {
+      cl.verbose = true;
     } else if (arg == "--check-data") {
       cl.checkData = true;
     } else if (arg == "--frames") {
@@ -100,6 +108,7 @@ Options:
   --bot                 the built-in player plays the battle
   --data-dir DIR        keep saves in DIR instead of the per-user data folder
   --check-data          check every data file; print each error as FILE:LINE: message
+  --verbose             also print the game's debug lines (warnings and errors always show)
   --format-level FILE   read a level file and print it in its canonical form
   --screenshot FILE     render frame N (--frames, default 180) of the --level battle to a PNG
                         with the software renderer; the bot plays with --bot; without
@@ -113,9 +122,10 @@ Options:
 Exit codes:
   0  done
   1  --check-data found errors; the level of a battle (or of a --script run) cannot be
-     played; a screenshot could not be written
-  2  bad command line, --format-level found an error in the file, or the --script file
-     has an error (printed as FILE:LINE: message)
+     played; a screenshot could not be written; the game could not be saved; the install
+     is broken
+  2  bad command line (an empty option value included), --format-level found an error in
+     the file, or the --script file has an error (printed as FILE:LINE: message)
   3  no window could be opened
 )";
 }

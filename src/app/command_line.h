@@ -11,6 +11,7 @@ struct CommandLine {
   bool headless = false;
   bool bot = false;
   bool checkData = false;
+  bool verbose = false;
   std::optional<int> frames;
   std::optional<unsigned> seed;
   std::optional<int> level;

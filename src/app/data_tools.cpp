@@ -21,6 +21,7 @@
 #include "engine/anim/figure.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/log.h"
+#include "services/kelto_platform.h"
 
 namespace {
 
@@ -132,6 +133,10 @@ int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, s
     if (!std::filesystem::exists(dataRoot / "figures" / (name + ".json"), code))
       missingFigures.insert(name);
   }
+  guarded("store settings", [&] {
+    const StoreConfig store = StoreConfig::ReadShipped(dataRoot);
+    lines.insert(lines.end(), store.errors.begin(), store.errors.end());
+  });
   guarded("texts", [&] { CheckTexts(dataRoot, lines); });
   guarded("figures", [&] { engine::FigureLibrary::CheckAll(dataRoot, lines); });
   guarded("drawings", [&] { ArtLibrary::CheckAll(dataRoot, lines, missingFigures); });

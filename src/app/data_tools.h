@@ -1,6 +1,6 @@
 // The developer commands over the game's data: printing a level file in its canonical form, and
-// checking every data file (levels, star thresholds) before a release or in CI. Each fault is
-// printed as "FILE:LINE: message" with the message naming the field.
+// checking every data file (levels, star thresholds, store settings) before a release or in
+// CI. Each fault is printed as "FILE:LINE: message" with the message naming the field.
 #pragma once
 
 #include <filesystem>

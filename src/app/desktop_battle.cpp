@@ -131,7 +131,7 @@ bool DesktopBattle::RasteriseArt(int pixelHeight) {
   const bool ok = ArtLibrary::RasteriseAll(
       static_cast<float>(pixelHeight) / kWorldHeight,
       [&store](const Picture& p) { store.Register(p.name, p.width, p.height, p.rgba); }, &errors);
-  for (const std::string& error : errors) engine::Log(error);
+  for (const std::string& error : errors) engine::LogError(error);
   return ok;
 }
 
@@ -318,7 +318,7 @@ void DesktopBattle::ShowFailure() {
   failed_ = true;
   const std::string message = "desktop: level " + std::to_string(GameLogic::levelLocationNumber()) +
                               " cannot be played (the lines above name the file and the fault)";
-  engine::Log(message);
+  engine::LogError(message);
   if (engine::Text* t = title_.get()) {
     t->text = kNoLevel;
     t->color = kLoseColor;

@@ -79,11 +79,11 @@ int RunHeadlessBattle(const HeadlessBattleOptions& options, std::ostream& out) {
   GameLogic::_levelLocationNumber = options.levelId;
   world.LoadScene(std::string(kBattleSceneName));
   if (!GameLogic::inGame()) {
-    engine::Log("headless battle: the battle scene did not load");
+    engine::LogError("headless battle: the battle scene did not load");
     return 1;
   }
   if (!options.levelFile.empty() && !UseLevelFile(options.levelId, options.levelFile)) {
-    engine::Log("headless battle: no level has the id " + std::to_string(options.levelId));
+    engine::LogError("headless battle: no level has the id " + std::to_string(options.levelId));
     world.UnloadAll();
     return 1;
   }

@@ -83,6 +83,10 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"powerup_first_aid", "powerup_first_aid.svg", {0.8f, 0.8f}, "", 2.0f},
       {"powerup_locked", "powerup_locked.svg", {0.8f, 0.8f}, "", 2.0f},
       {"powerup_flash", "powerup_flash.svg", {0.9f, 0.9f}, "", 2.0f},
+      // The special walkers' sparks, shards and trails.
+      {"wick_spark", "wick_spark.svg", {0.5f, 0.5f}, "", 1.5f},
+      {"plate_shards", "plate_shards.svg", {0.6f, 0.6f}, "", 1.5f},
+      {"rocket_trail", "rocket_trail.svg", {0.4f, 0.4f}, "", 1.5f},
       // The menus: their background, the logos, the dialogs' and buttons' icons.
       {"menu_background", "menu_background.svg", {12.8f, 6.4f}, "", 1.0f},
       {"logo_game", "logo_game.svg", {6.0f, 3.0f}, "", 1.5f},

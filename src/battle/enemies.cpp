@@ -11,6 +11,7 @@
 #include "battle/prefabs.h"
 #include "enemies/base_enemy.h"
 #include "enemies/default_boss.h"
+#include "enemies/plate_enemy.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
@@ -23,14 +24,14 @@
 #include "forces/frog.h"
 #include "forces/good_pilot_base.h"
 
-// --- The neighbours the spawner asks: the plates and the captain come with their own kinds.
-// Until then these answer as a field without them does; the drops and the frogs answer for
-// themselves. The stationary bosses hear of the gated entries and the carrot bombs; the
+// --- The neighbours the spawner asks: the plates, the drops and the frogs answer for
+// themselves; the captain comes with its own kind, and until then it answers as a field
+// without it does. The stationary bosses hear of the gated entries and the carrot bombs; the
 // walking boss hears of neither.
 namespace {
 
 int PlateCount() {
-  return 0;
+  return PlateEnemy::GetCount();
 }
 void BossHaveProblem(BaseEnemy& boss) {
   if (auto* stationary = dynamic_cast<DefaultBoss*>(&boss)) stationary->HaveProblem();
@@ -233,7 +234,7 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
   engine::Object& made = spawner->world().Instantiate(*t, &spawner->object());
   BaseEnemy* enemy = made.GetComponent<BaseEnemy>();
   if (!enemy) {
-    engine::Log("the template of enemy type " + TypeText(type) + " makes no enemy");
+    engine::LogWarning("the template of enemy type " + TypeText(type) + " makes no enemy");
     spawner->world().Destroy(made);
     return nullptr;
   }

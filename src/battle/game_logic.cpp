@@ -278,8 +278,8 @@ bool GameLogic::PreStartLevel(bool fromMainMenu) {
   // progress, the fighters and the running battle as they were.
   std::variant<GameLevel, DataError> read = GetLevel(location, level);
   if (const DataError* error = std::get_if<DataError>(&read)) {
-    engine::Log(error->ToString());
-    engine::Log("the level cannot be played; the battle does not start");
+    engine::LogError(error->ToString());
+    engine::LogError("the level cannot be played; the battle does not start");
     return false;
   }
 
@@ -340,9 +340,9 @@ void GameLogic::ReportMissingTemplates(const GameLevel& level, int locationNumbe
       levels ? levels->LevelPath(locationNumber, levelNumber).value_or("levels") : "levels";
   for (const auto& [type, count] : missing) {
     const std::string_view name = EnumName(type);
-    engine::Log(path + ": no template for enemy type " +
-                (name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name)) + "; " +
-                std::to_string(count) + " appearance(s) will be skipped");
+    engine::LogWarning(path + ": no template for enemy type " +
+                       (name.empty() ? std::to_string(static_cast<int>(type)) : std::string(name)) +
+                       "; " + std::to_string(count) + " appearance(s) will be skipped");
   }
 }
 

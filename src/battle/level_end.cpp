@@ -9,6 +9,7 @@
 #include "economy/discount.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
+#include "enemies/plate_enemy.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
@@ -32,11 +33,11 @@ void FightersLose() {
   if (PlantControl* line = PlantControl::_this.get()) line->Lose();
 }
 
-// The neighbours the end asks that come with their own parts: the result screen and the
-// plates. Until then these do what a battle without them does.
+// The neighbours the end asks: the result screen (which comes with its own part; until then
+// this does what a battle without it does) and the plates standing on the field.
 void ResultSetup(int /*points*/, int /*coins*/, bool /*newHighScore*/) {}
 int PlatesStanding() {
-  return 0;
+  return PlateEnemy::GetCount();
 }
 
 constexpr int kLastLocationFirstId = 90;

@@ -71,8 +71,8 @@ bool PathClass::Generate(const GameLevel& level) {
 engine::Object* PathClass::AddAndSetupShelf(int x, int y, int width) {
   Shelf::Add(Shelf::Create(x, y, width));
   if (!shelfPrefab) {
-    engine::Log("PathClass: no shelf template; shelf " + Shelf::all.back()->ToString() +
-                " has no visible object");
+    engine::LogWarning("PathClass: no shelf template; shelf " + Shelf::all.back()->ToString() +
+                       " has no visible object");
     return nullptr;
   }
   const float cw = CONST::CELL_SIZE.x;
@@ -84,7 +84,7 @@ engine::Object* PathClass::AddAndSetupShelf(int x, int y, int width) {
   if (auto* holder = shelf.GetComponent<engine::MeshRenderer>())
     holder->mesh = std::make_shared<engine::Mesh>(ShelfMesh::Build(width));
   else
-    engine::Log("PathClass: the shelf template has no mesh holder");
+    engine::LogWarning("PathClass: the shelf template has no mesh holder");
   return &shelf;
 }
 

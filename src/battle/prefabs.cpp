@@ -138,6 +138,6 @@ const engine::Template* Prefabs::EnemyTemplate(ENEMY_TYPE type) {
   const engine::Template* t = type == ENEMY_TYPE::UNKNOWN || EnumName(type).empty()
                                   ? nullptr
                                   : enemyPrefab(EnemySlot(type));
-  if (!t) engine::Log("no template for enemy type " + KindText(type) + ", skipped");
+  if (!t) engine::LogWarning("no template for enemy type " + KindText(type) + ", skipped");
   return t;
 }

@@ -7,6 +7,9 @@
 // be quitting, and no new instance is made for the rest of the run.
 //
 // `SingletonDestroyable<T>` is the same pattern for an instance that belongs to its scene.
+//
+// A process that plays several runs one after another (the test binaries) starts each with
+// `SingletonRuns::StartNew()`: the removals of an earlier run no longer count as quitting.
 #pragma once
 
 #include <mutex>
@@ -15,6 +18,15 @@
 #include "engine/core/type_name.h"
 #include "engine/core/world.h"
 
+class SingletonRuns {
+ public:
+  static int current() { return current_; }
+  static void StartNew() { ++current_; }
+
+ private:
+  static inline int current_ = 0;
+};
+
 template <class T>
 class Singleton : public engine::Component {
  public:
@@ -22,14 +34,14 @@ class Singleton : public engine::Component {
   // world runs).
   static T* Instance() {
     std::lock_guard<std::mutex> guard(lock());
-    if (!instance_ && !applicationIsQuitting_) {
+    if (!instance_ && !applicationIsQuitting()) {
       if (engine::World* world = engine::World::Current()) {
         world->CreateObject(engine::TypeName<T>()).template AddComponent<T>();
       }
     }
     return instance_;
   }
-  static bool applicationIsQuitting() { return applicationIsQuitting_; }
+  static bool applicationIsQuitting() { return quitRun_ == SingletonRuns::current(); }
 
   void OnCreate() override {
     if (!instance_) {
@@ -45,7 +57,7 @@ class Singleton : public engine::Component {
     if (instance_ != this) return;
     Cleanup();
     instance_ = nullptr;
-    applicationIsQuitting_ = true;
+    quitRun_ = SingletonRuns::current();
   }
 
  protected:
@@ -58,7 +70,8 @@ class Singleton : public engine::Component {
     return m;
   }
   static inline T* instance_ = nullptr;
-  static inline bool applicationIsQuitting_ = false;
+  // The run in which the instance was removed; -1 while it never was.
+  static inline int quitRun_ = -1;
 };
 
 template <class T>
@@ -66,7 +79,7 @@ class SingletonDestroyable : public engine::Component {
  public:
   static T* Instance() {
     std::lock_guard<std::mutex> guard(lock());
-    if (!instance_ && !destroying_) {
+    if (!instance_ && destroyedRun_ != SingletonRuns::current()) {
       if (engine::World* world = engine::World::Current()) {
         world->CreateObject(engine::TypeName<T>()).template AddComponent<T>();
       }
@@ -85,7 +98,7 @@ class SingletonDestroyable : public engine::Component {
   void OnRemove() override {
     if (instance_ != this) return;
     instance_ = nullptr;
-    destroying_ = true;
+    destroyedRun_ = SingletonRuns::current();
   }
 
  private:
@@ -94,5 +107,5 @@ class SingletonDestroyable : public engine::Component {
     return m;
   }
   static inline T* instance_ = nullptr;
-  static inline bool destroying_ = false;
+  static inline int destroyedRun_ = -1;
 };

@@ -65,23 +65,30 @@ StarPriceTable::Table MakeBuiltIn() {
   return table;
 }
 
-const StarPriceTable::Table& LoadedTable() {
-  static const StarPriceTable::Table table = [] {
-    std::string path = "data/" + std::string(StarPriceTable::kRelativePath);
-    std::optional<std::string> text = engine::ReadTextResource(StarPriceTable::kRelativePath);
-    if (!text) {
-      engine::Log(path + ": missing; using the built-in star thresholds");
-      return StarPriceTable::BuiltIn();
-    }
-    auto parsed = StarPriceTable::Parse(*text, path);
-    if (auto* errors = std::get_if<std::vector<DataError>>(&parsed)) {
-      for (const DataError& error : *errors) engine::Log(error.ToString());
-      engine::Log(path + ": using the built-in star thresholds");
-      return StarPriceTable::BuiltIn();
-    }
-    return std::get<StarPriceTable::Table>(parsed);
-  }();
+std::optional<StarPriceTable::Table>& Loaded() {
+  static std::optional<StarPriceTable::Table> table;
   return table;
+}
+
+const StarPriceTable::Table& LoadedTable() {
+  std::optional<StarPriceTable::Table>& table = Loaded();
+  if (!table)
+    table = [] {
+      std::string path = "data/" + std::string(StarPriceTable::kRelativePath);
+      std::optional<std::string> text = engine::ReadTextResource(StarPriceTable::kRelativePath);
+      if (!text) {
+        engine::LogWarning(path + ": missing; using the built-in star thresholds");
+        return StarPriceTable::BuiltIn();
+      }
+      auto parsed = StarPriceTable::Parse(*text, path);
+      if (auto* errors = std::get_if<std::vector<DataError>>(&parsed)) {
+        for (const DataError& error : *errors) engine::LogWarning(error.ToString());
+        engine::LogWarning(path + ": using the built-in star thresholds");
+        return StarPriceTable::BuiltIn();
+      }
+      return std::get<StarPriceTable::Table>(parsed);
+    }();
+  return *table;
 }
 
 std::vector<std::string_view> SplitBlanks(std::string_view text) {
@@ -117,6 +124,10 @@ int StarPriceTable::Threshold(int location, int level, int star) const {
 
 const StarPriceTable::Table& StarPriceTable::table() const {
   return LoadedTable();
+}
+
+void StarPriceTable::Unload() {
+  Loaded().reset();
 }
 
 const StarPriceTable::Table& StarPriceTable::BuiltIn() {

@@ -36,6 +36,8 @@ class StarPriceTable {
                                                            std::string_view path);
   // The built-in table: the fixed rows, and rising values between them for the others.
   static const Table& BuiltIn();
+  // Forgets the table read, so the next use reads the file again as a new process would.
+  static void Unload();
   // The built-in table in the file form (the text of data/settings/stars.txt as shipped).
   static std::string BuiltInText();
 };

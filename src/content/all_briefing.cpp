@@ -1,6 +1,7 @@
 #include "content/all_briefing.h"
 
 #include <algorithm>
+#include <optional>
 #include <string_view>
 
 #include "content/text_file.h"
@@ -216,9 +217,20 @@ constexpr std::pair<DESK_OBJECT, std::string_view> kCaptionIds[] = {
 };
 constexpr std::string_view kRescueCaptionId = "RESCUING";
 
-const TextFile& Captions() {
-  static const TextFile captions = TextFile::LoadFromDataRoot(AllBriefing::kCaptionFileName);
+std::optional<TextFile>& LoadedCaptions() {
+  static std::optional<TextFile> captions;
   return captions;
+}
+
+std::optional<AllBriefing::Grid>& LoadedGrid() {
+  static std::optional<AllBriefing::Grid> grid;
+  return grid;
+}
+
+const TextFile& Captions() {
+  std::optional<TextFile>& captions = LoadedCaptions();
+  if (!captions) captions = TextFile::LoadFromDataRoot(AllBriefing::kCaptionFileName);
+  return *captions;
 }
 
 Briefing Build(const Cell& cell, const TextFile& texts) {
@@ -240,9 +252,15 @@ AllBriefing::Grid BuildGrid() {
 
 }  // namespace
 
+void AllBriefing::Unload() {
+  LoadedGrid().reset();
+  LoadedCaptions().reset();
+}
+
 const AllBriefing::Grid& AllBriefing::list() {
-  static const Grid grid = BuildGrid();
-  return grid;
+  std::optional<Grid>& grid = LoadedGrid();
+  if (!grid) grid = BuildGrid();
+  return *grid;
 }
 
 const Briefing& AllBriefing::Get(int levelId) {

@@ -22,6 +22,9 @@ class AllBriefing {
 
   // The grid: list()[location][level].
   static const Grid& list();
+  // Forgets the briefings and captions read, so the next use reads them again as a new process
+  // would.
+  static void Unload();
   // The briefing of level id n (location * 30 + level); an empty briefing for an id outside
   // 0..119 (the intro level has none).
   static const Briefing& Get(int levelId);

@@ -11,6 +11,8 @@ class Localization_Kelto {
 
   // The current language; the first read fixes it (and writes one log line).
   static LANGUAGE language();
+  // Forgets the choice, so the next read makes it again as a new process would.
+  static void Forget() { _language = LANGUAGE::UNKNOWN; }
 
  private:
   static inline LANGUAGE _language = LANGUAGE::UNKNOWN;

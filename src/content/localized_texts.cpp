@@ -1,5 +1,7 @@
 #include "content/localized_texts.h"
 
+#include <optional>
+
 #include "battle/const.h"
 #include "content/localization_kelto.h"
 #include "content/text_file.h"
@@ -20,11 +22,21 @@ std::array<LocalizedText, kTextIdCount> Build() {
   return table;
 }
 
+std::optional<std::array<LocalizedText, kTextIdCount>>& Loaded() {
+  static std::optional<std::array<LocalizedText, kTextIdCount>> table;
+  return table;
+}
+
 }  // namespace
 
 const std::array<LocalizedText, kTextIdCount>& LocalizedTexts::values() {
-  static const std::array<LocalizedText, kTextIdCount> table = Build();
-  return table;
+  auto& table = Loaded();
+  if (!table) table = Build();
+  return *table;
+}
+
+void LocalizedTexts::Unload() {
+  Loaded().reset();
 }
 
 const std::string& LocalizedTexts::GetValue(TEXT_ID textId) {

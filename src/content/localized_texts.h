@@ -18,6 +18,8 @@ class LocalizedTexts {
 
   // The table; element i is the text of TEXT_ID i.
   static const std::array<LocalizedText, kTextIdCount>& values();
+  // Forgets the texts read, so the next use reads the file again as a new process would.
+  static void Unload();
 
   // The text of `textId` in the current language; empty for NO, ALL or any other value
   // outside 0..128 (no caller passes one).

@@ -1,6 +1,7 @@
 #include "economy/achievement_desc.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "content/localized_text.h"
 #include "content/text_file.h"
@@ -83,13 +84,28 @@ std::array<AchievementDesc, kAchievementCount> AchievementDesc::FromFile(
   return rows;
 }
 
-const std::array<AchievementDesc, kAchievementCount>& AchievementDesc::list() {
-  static const std::array<AchievementDesc, kAchievementCount> rows = [] {
-    const TextFile file = TextFile::LoadFromDataRoot(kFileName);
-    std::vector<std::string> errors;
-    auto built = FromFile(file, errors);
-    for (const std::string& e : errors) engine::Log(e);
-    return built;
-  }();
+namespace {
+
+std::optional<std::array<AchievementDesc, kAchievementCount>>& LoadedRows() {
+  static std::optional<std::array<AchievementDesc, kAchievementCount>> rows;
   return rows;
+}
+
+}  // namespace
+
+void AchievementDesc::Unload() {
+  LoadedRows().reset();
+}
+
+const std::array<AchievementDesc, kAchievementCount>& AchievementDesc::list() {
+  auto& rows = LoadedRows();
+  if (!rows)
+    rows = [] {
+      const TextFile file = TextFile::LoadFromDataRoot(kFileName);
+      std::vector<std::string> errors;
+      auto built = FromFile(file, errors);
+      for (const std::string& e : errors) engine::LogWarning(e);
+      return built;
+    }();
+  return *rows;
 }

@@ -43,6 +43,8 @@ class AchievementDesc {
 
   // The rows by ACHIEVEMENT value, read from the data root at first use.
   static const std::array<AchievementDesc, kAchievementCount>& list();
+  // Forgets the rows read, so the next use reads the file again as a new process would.
+  static void Unload();
   // The rows from a read texts file. A missing row or a text without exactly five lines is
   // reported in `errors` (file, line, achievement, language); the row then shows a placeholder
   // caption, and a text is cut or padded to five lines, so a screen never lacks a line.

@@ -27,7 +27,7 @@ void ApplicationStatistics::OnCreate() {
   std::error_code ec;
   if (!std::filesystem::exists(_pathDB, ec)) {
     std::ofstream file(_pathDB, std::ios::binary);
-    if (!file) engine::Log("statistics file could not be made: " + _pathDB);
+    if (!file) engine::LogWarning("statistics file could not be made: " + _pathDB);
   }
   // The store would hold LEVELS (Level unique; LoseCount, WinCount) and EVENT_COUNT (Id of up to
   // 30 characters, unique; Count, CountPerSession); no table is made in the file.

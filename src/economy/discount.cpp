@@ -157,8 +157,8 @@ void Load(State& s) {
       if (auto deal = Discount::FromString(record)) {
         s.list.push_back(std::move(*deal));
       } else {
-        engine::Log("Hot deals: a stored deal does not read and is dropped: " +
-                    std::string(record));
+        engine::LogWarning("Hot deals: a stored deal does not read and is dropped: " +
+                           std::string(record));
       }
     }
   }
@@ -177,7 +177,7 @@ engine::Ticks LoseTime() {
   const std::string text = engine::Prefs().GetString(Discount::LOSE_TIME_KEY);
   if (auto ticks = ParseTicks(text); ticks && !text.empty()) return *ticks;
   if (engine::Prefs().HasKey(Discount::LOSE_TIME_KEY))
-    engine::Log("Hot deals: the stored lose time is not a number and starts again from now");
+    engine::LogWarning("Hot deals: the stored lose time is not a number and starts again from now");
   const engine::Ticks now = Now();
   engine::Prefs().SetString(Discount::LOSE_TIME_KEY, std::to_string(now));
   return now;

@@ -61,8 +61,8 @@ std::array<std::string, kAchievementCount> RecordIds() {
       id = Placeholder(a);
       if (id.empty()) id = Kelto_Platform::achievementId(EnumName(a));
       if (id.empty() || taken.count(id)) {
-        engine::Log("store settings: achievement " + std::string(EnumName(a)) +
-                    " has no game-service id of its own; it is saved as " + EditionId(a));
+        engine::LogWarning("store settings: achievement " + std::string(EnumName(a)) +
+                           " has no game-service id of its own; it is saved as " + EditionId(a));
         id = EditionId(a);
       }
     } else {
@@ -153,6 +153,14 @@ void Kelto_Progress::Reload() {
   BuildAchievements();
   newAchievements.clear();
   wasFertilizerDamage = false;
+  _complexity = 0;
+}
+
+void Kelto_Progress::Unload() {
+  _achievements.clear();
+  newAchievements.clear();
+  wasFertilizerDamage = false;
+  showMoPub = true;
   _complexity = 0;
 }
 

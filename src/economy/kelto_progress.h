@@ -90,6 +90,9 @@ class Kelto_Progress {
   // Rebuilds the records and the difficulty from the preference store and empties the queue:
   // for a store that was emptied underneath (the progress reset).
   static void Reload();
+  // Drops the records and the difficulty held in memory and empties the queue; the next use
+  // builds them again from the preference store, as a new process would.
+  static void Unload();
 
  private:
   static std::vector<Kelto_Achievement>& Records();

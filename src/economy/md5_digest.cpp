@@ -20,7 +20,7 @@ std::string Md5Digest::Hex(std::string_view a, std::string_view b, std::string_v
   ok = ok && EVP_DigestFinal_ex(context_, digest, &length) == 1;
   if (!ok) {
     // Without a digest nothing verifies; an empty text equals no stored signature.
-    engine::Log("MD5 digest unavailable");
+    engine::LogError("MD5 digest unavailable");
     return {};
   }
   static constexpr char kHex[] = "0123456789abcdef";

@@ -1,5 +1,6 @@
 #include "economy/shop_desc.h"
 
+#include <optional>
 #include <utility>
 
 #include "battle/const.h"
@@ -114,9 +115,23 @@ ShopDesc::ShopDesc(int iconIndex, std::string price, std::string english, std::s
                 std::move(japanese), chinese},
                std::move(offerName)) {}
 
-const std::array<ShopDesc, kShopItemCount>& ShopDesc::list() {
-  static const std::array<ShopDesc, kShopItemCount> table = Build();
+namespace {
+
+std::optional<std::array<ShopDesc, kShopItemCount>>& LoadedTable() {
+  static std::optional<std::array<ShopDesc, kShopItemCount>> table;
   return table;
+}
+
+}  // namespace
+
+const std::array<ShopDesc, kShopItemCount>& ShopDesc::list() {
+  auto& table = LoadedTable();
+  if (!table) table = Build();
+  return *table;
+}
+
+void ShopDesc::Unload() {
+  LoadedTable().reset();
 }
 
 std::vector<std::string> ShopDesc::Lines(LANGUAGE language) const {

@@ -26,6 +26,8 @@ class ShopDesc {
 
   // The rows by SHOP_ITEM value.
   static const std::array<ShopDesc, kShopItemCount>& list();
+  // Forgets the texts read, so the next use reads the file again as a new process would.
+  static void Unload();
   static const ShopDesc& Get(SHOP_ITEM item) { return list()[static_cast<int>(item)]; }
 
   // The description in `language` cut at its line breaks: the caption, then the details.

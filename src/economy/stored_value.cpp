@@ -23,8 +23,8 @@ const T* Typed(const std::string& key, std::string_view typeName) {
 }  // namespace
 
 void LogDroppedValue(const std::string& key, std::string_view what) {
-  engine::Log("saved value \"" + key + "\" dropped (" + std::string(what) +
-              "); the default is used");
+  engine::LogWarning("saved value \"" + key + "\" dropped (" + std::string(what) +
+                     "); the default is used");
 }
 
 int StoredInt(const std::string& key, int defaultValue) {

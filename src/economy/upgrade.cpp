@@ -10,6 +10,7 @@
 #include "economy/upgrade_state.h"
 #include "engine/core/log.h"
 #include "engine/storage/pref_store.h"
+#include "services/kelto_platform.h"
 
 using namespace upgrade_detail;
 
@@ -104,6 +105,12 @@ void Upgrade::Load(State& s) {
 
 void Upgrade::SaveValues() {
   State& s = state();
+  // Without the shipped store settings there is no edition prefix to sign with: a signature
+  // made now would wipe the wallet at the next sound start, so nothing is written.
+  if (!Kelto_Platform::configurationValid()) {
+    engine::LogError("wallet not saved: the store settings are broken, so it cannot be signed");
+    return;
+  }
   auto& prefs = engine::Prefs();
   for (int i = 0; i < kSpecCount; ++i) prefs.SetInt(SpecKey(i), s.specCount[i]);
   prefs.SetInt("coins", _coins());
@@ -211,7 +218,8 @@ int Upgrade::GetStoredValue(UPGRADE_ENTITY index) {
 void Upgrade::SetValue(UPGRADE_ENTITY index, int value) {
   State& s = state();
   if (!ValidEntity(index)) {
-    engine::Log("Upgrade::SetValue: no such entity " + std::to_string(static_cast<int>(index)));
+    engine::LogWarning("Upgrade::SetValue: no such entity " +
+                       std::to_string(static_cast<int>(index)));
     return;
   }
   s.values[static_cast<int>(index)] = value;

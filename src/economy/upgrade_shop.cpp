@@ -29,7 +29,7 @@ bool Upgrade::WasLocationUnlocked(int location) {
 void Upgrade::UnlockLocation(int location) {
   State& s = state();
   if (location < 0 || location >= kLocationCount) {
-    engine::Log("Upgrade::UnlockLocation: no such location " + std::to_string(location));
+    engine::LogWarning("Upgrade::UnlockLocation: no such location " + std::to_string(location));
     return;
   }
   s.unlockedLocation[location] = true;

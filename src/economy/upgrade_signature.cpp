@@ -55,6 +55,12 @@ bool Upgrade::VerifyMd5Hash(std::string_view input, std::string_view hash) {
 }
 
 void Upgrade::CheckSignature(State& s, bool firstRun) {
+  // A broken install cannot judge the save: it is neither wiped nor signed again. (The game
+  // itself stops before it gets here; see the install check at start-up.)
+  if (!Kelto_Platform::configurationValid()) {
+    engine::LogError("save signature not checked: the store settings are broken");
+    return;
+  }
   if (firstRun) {
     SaveValues();
     return;
@@ -63,18 +69,16 @@ void Upgrade::CheckSignature(State& s, bool firstRun) {
   const std::string digest = GetMd5Hash(text, false);
   const std::string stored = StoredString("hash", "XXXXX");
   if (digest == stored) return;
-  // Without a digest or without the edition prefix nothing can be judged; wiping the wallet
-  // for a fault of this installation would lose what the player has.
-  if (digest.empty() || !Kelto_Platform::configurationValid()) {
-    engine::Log("save signature not checked: the digest or the store settings are unavailable");
+  // No digest engine: nothing can be judged, and wiping for a fault of this process would lose
+  // what the player has.
+  if (!s.md5 || digest.empty()) {
+    engine::LogError("save signature not checked: no digest could be made");
     return;
   }
-  const bool accepted = digest == GetMd5Hash(kFirstRunText, false) ||
-                        GetMd5Hash(text, true) == stored ||
-                        // Signed by a run that had no store settings (and so no edition prefix).
-                        s.md5->Hex(text, uid(), "") == stored;
+  const bool accepted =
+      digest == GetMd5Hash(kFirstRunText, false) || GetMd5Hash(text, true) == stored;
   if (!accepted) {
-    engine::Log("save signature does not match: the wallet is reset");
+    engine::LogWarning("save signature does not match: the wallet is reset");
     Reset();
     return;
   }

@@ -181,7 +181,7 @@ float BaseEnemy::PlayAnim(int index, float time, bool blend) {
     _currentAnim = index;
     return length - time;
   }
-  engine::Log("NO ANIMATION: " + (known ? names[index] : std::to_string(index)));
+  engine::LogWarning("NO ANIMATION: " + (known ? names[index] : std::to_string(index)));
   if (engine::Animation* player = anim.get()) player->Stop();
   _currentAnim = -1;
   return 0;

@@ -67,7 +67,7 @@ engine::Template EnemyTemplate(ENEMY_TYPE kind, const Figures& figures) {
       return WalkerTemplate<HeavyInfantry>("HeavyInfantry", figures.heavyInfantry,
                                            kHeavyInfantryPriority);
     default:
-      return {};
+      return special_walker_templates::Template(kind, figures.special);
   }
 }
 
@@ -75,6 +75,8 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   const size_t slots = static_cast<size_t>(ENEMY_TYPE::CARROT_BOMBER_GADGET) + 1;
   if (prefabs._enemyPrefabs.size() < slots) prefabs._enemyPrefabs.resize(slots);
   for (ENEMY_TYPE kind : {ENEMY_TYPE::INFANTRY, ENEMY_TYPE::HEAVY_INFANTRY})
+    prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
+  for (ENEMY_TYPE kind : special_walker_templates::kKinds)
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
   boss_templates::FillPrefabs(prefabs, figures.bosses);

@@ -12,6 +12,7 @@
 
 #include "battle/enemy_type.h"
 #include "enemies/boss_templates.h"
+#include "enemies/special_walker_templates.h"
 #include "engine/core/template.h"
 
 namespace engine {
@@ -26,6 +27,7 @@ struct Figures {
   std::string infantry = "infantry";
   std::string heavyInfantry = "heavy_infantry";
   boss_templates::Figures bosses;
+  special_walker_templates::Figures special;
 };
 
 // Drawing groups of the walker kinds: a higher one is drawn in front.

@@ -53,7 +53,7 @@ void JumpEnemy::Appearance(bool descent, int position) {
                                       : nullptr;
     if (!start) {
       // No field has been built (no level started): the walker has nowhere to enter.
-      engine::Log("JumpEnemy: no start node " + std::to_string(slot) + "; walker removed");
+      engine::LogWarning("JumpEnemy: no start node " + std::to_string(slot) + "; walker removed");
       Die();
       return;
     }

@@ -342,7 +342,8 @@ void BasePlant::PlayPhaseClip(bool blend, float phaseTime) {
   const std::string& clip = CurrentClipName();
   engine::AnimationState* s = a->State(clip);
   if (!s) {
-    if (!clip.empty() && reportedMissing_.insert(clip).second) engine::Log("NO ANIMATION: " + clip);
+    if (!clip.empty() && reportedMissing_.insert(clip).second)
+      engine::LogWarning("NO ANIMATION: " + clip);
     return;
   }
   if (blend)

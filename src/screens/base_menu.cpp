@@ -52,7 +52,7 @@ void BaseMenu::MeasureScreen() {
   engine::Log("screen " + VectorText(_dimentions));
   if (!(_dimentions.y > 0)) {
     // No screen to measure: the grid keeps its start-up values rather than dividing by zero.
-    engine::Log("screen has no size; grid metrics left unset");
+    engine::LogWarning("screen has no size; grid metrics left unset");
     return;
   }
 

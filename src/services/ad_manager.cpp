@@ -188,8 +188,8 @@ void ADManager::androidToast(const std::string& text) {
   // A host without toasts: the player is told through an alert.
   const SHOW_ERROR shown = TQAlerts::Show("", text, {"", kOkButton}, [](int) {});
   if (shown != SHOW_ERROR::OK)
-    engine::Log("ADManager: could not tell the player \"" + text +
-                "\": " + std::string(EnumName(shown)));
+    engine::LogWarning("ADManager: could not tell the player \"" + text +
+                       "\": " + std::string(EnumName(shown)));
 }
 
 void ADManager::Tell(const char* chinese, const char* english) {
@@ -227,7 +227,7 @@ void ADManager::Receive(std::string_view message) {
   } else if (message == "onHostExit") {
     onHostExit();
   } else {
-    engine::Log("ADManager: unknown answer '" + std::string(message) + "' from the host");
+    engine::LogWarning("ADManager: unknown answer '" + std::string(message) + "' from the host");
   }
 }
 
@@ -238,7 +238,7 @@ bool ADManager::TakeVideo(Action& success, Action& failure, ADCallback*& listene
   index = ADIndex;
   if (success || failure || listener) return true;
   // A late or repeated answer: the video it was for has had its answer.
-  engine::Log("ADManager: an answer from the host with no video waiting; nothing runs");
+  engine::LogWarning("ADManager: an answer from the host with no video waiting; nothing runs");
   return false;
 }
 

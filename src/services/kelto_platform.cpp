@@ -1,11 +1,11 @@
 #include "services/kelto_platform.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
+#include <optional>
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/json_text.h"
 #include "engine/core/log.h"
 #include "engine/storage/paths.h"
 
@@ -21,16 +21,41 @@ bool IsEditionPrefix(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= 'a' && c <= 'z'; });
 }
 
-// 1-based line of a byte offset into `text`.
-int LineOf(std::string_view text, std::size_t offset) {
-  offset = std::min(offset, text.size());
-  return 1 + static_cast<int>(std::count(text.begin(), text.begin() + offset, '\n'));
-}
+// Reports the faults of one settings file: to the caller's list and to the log.
+class FaultSink {
+ public:
+  FaultSink(std::string_view fileName, std::vector<std::string>* faults)
+      : fileName_(fileName), faults_(faults) {}
+
+  // `place` is "LINE:COLUMN" or empty.
+  void Report(std::string_view place, std::string_view what) const {
+    std::string line(fileName_);
+    if (!place.empty()) {
+      line += ":";
+      line += place;
+    }
+    line += ": ";
+    line += what;
+    ReportLine(line);
+  }
+
+  // A whole line that names the file itself.
+  void ReportLine(const std::string& line) const {
+    // The shipped file's faults break the install and are told by its loader, as errors.
+    if (faults_)
+      faults_->push_back(line);
+    else
+      engine::LogWarning("store settings: " + line);
+  }
+
+ private:
+  std::string_view fileName_;
+  std::vector<std::string>* faults_;
+};
 
 class FieldReader {
  public:
-  FieldReader(std::string_view fileName, std::string path)
-      : fileName_(fileName), path_(std::move(path)) {}
+  FieldReader(const FaultSink& sink, std::string path) : sink_(sink), path_(std::move(path)) {}
 
   void Text(const json& object, const char* name, std::string* target) const {
     if (!object.contains(name)) return;
@@ -70,68 +95,109 @@ class FieldReader {
     Text(object, "adColonyZoneId", &ids->adColonyZoneId);
   }
 
+  // Names the field, never its value (a value may be a secret).
   void Fault(std::string_view field, std::string_view what) const {
-    std::string line(fileName_);
-    line += ": field ";
+    std::string line = "field ";
     line += path_;
     if (!path_.empty()) line += ".";
     line += field;
     line += ": ";
     line += what;
     line += "; the value is ignored";
-    engine::Log(line);
+    sink_.Report("", line);
   }
 
  private:
-  std::string_view fileName_;
+  const FaultSink& sink_;
   std::string path_;
 };
 
-StoreConfig LoadConfig() {
+struct LoadedSettings {
   StoreConfig config;
-  bool any = false;
-  const std::string baseName = (engine::DataRoot() / kSettingsResource).string();
-  if (auto text = engine::ReadTextResource(kSettingsResource)) {
-    any = config.Apply(*text, baseName);
-  } else {
-    engine::Log("store settings: " + baseName + " could not be read; the store has no ids");
-  }
+  StoreSettings settings;
+};
+
+std::optional<LoadedSettings>& Loaded() {
+  static std::optional<LoadedSettings> loaded;
+  return loaded;
+}
+
+StoreConfig LoadConfig() {
+  StoreConfig config = StoreConfig::ReadShipped(engine::DataRoot());
   const auto overridePath = engine::PersistentDataPath() / kOverrideName;
   std::error_code ec;
   if (std::filesystem::exists(overridePath, ec)) {
-    std::ifstream in(overridePath, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    if (in.bad()) {
-      engine::Log("store settings: " + overridePath.string() + " could not be read; ignored");
-    } else if (config.Apply(text.str(), overridePath.string())) {
-      any = true;
+    std::string error;
+    if (auto text = engine::JsonText::ReadFile(overridePath, error)) {
+      config.Apply(*text, overridePath.string(), StoreConfig::Source::OPERATOR);
+    } else {
+      engine::LogWarning("store settings: " + error + "; ignored");
     }
   }
-  config.valid = any && IsEditionPrefix(config.prefix);
-  if (any && !config.valid) {
-    engine::Log("store settings: no valid edition prefix (five lower-case letters)");
-  }
+  for (const std::string& error : config.errors) engine::LogError("store settings: " + error);
   return config;
+}
+
+const LoadedSettings& Settings() {
+  auto& loaded = Loaded();
+  if (!loaded) {
+    LoadedSettings built;
+    built.config = LoadConfig();
+    engine::Log("constructor Kelto_Platform");
+    built.settings = Kelto_Platform::SettingsFor(Kelto_Platform::current, built.config);
+    loaded = std::move(built);
+  }
+  return *loaded;
 }
 
 }  // namespace
 
-bool StoreConfig::Apply(std::string_view text, std::string_view fileName) {
-  json root;
-  try {
-    root = json::parse(text.begin(), text.end());
-  } catch (const json::parse_error& e) {
-    engine::Log(std::string(fileName) + ":" + std::to_string(LineOf(text, e.byte)) +
-                ": not valid JSON; the file is ignored");
+StoreConfig StoreConfig::ReadShipped(const std::filesystem::path& dataRoot) {
+  StoreConfig config;
+  const std::string fileName = (dataRoot / kSettingsResource).string();
+  std::string error;
+  if (auto text = engine::JsonText::ReadFile(dataRoot / kSettingsResource, error)) {
+    config.Apply(*text, fileName, Source::SHIPPED, &config.errors);
+  } else {
+    config.errors.push_back(error);
+  }
+  if (config.errors.empty() && !IsEditionPrefix(config.prefix)) {
+    config.errors.push_back(fileName +
+                            ": field prefix: missing; the edition prefix is five lower-case "
+                            "letters");
+  }
+  config.valid = config.errors.empty();
+  return config;
+}
+
+bool StoreConfig::Apply(std::string_view text, std::string_view fileName, Source source,
+                        std::vector<std::string>* faults) {
+  const FaultSink sink(fileName, faults);
+  std::string error;
+  std::optional<json> parsed =
+      engine::JsonText::Parse(std::string(text), std::string(fileName), error);
+  if (!parsed) {
+    // The text last read may be a secret of the operator's: it is left out.
+    if (size_t last = error.find("; last read: "); last != std::string::npos) {
+      const size_t next = error.find("; expected", last);
+      error.erase(last, next == std::string::npos ? std::string::npos : next - last);
+    }
+    sink.ReportLine(error + "; the file is ignored");
     return false;
   }
+  const json& root = *parsed;
   if (!root.is_object()) {
-    engine::Log(std::string(fileName) + ":1: expected an object; the file is ignored");
+    sink.Report("1:1", "expected an object; the file is ignored");
     return false;
   }
-  const FieldReader top(fileName, "");
-  if (root.contains("prefix")) {
+  const FieldReader top(sink, "");
+  const bool shipped = source == Source::SHIPPED;
+  // The prefix signs every save and the achievement ids name the player's achievements at the
+  // store: a copy in the player's folder must not change either.
+  for (const char* fixed : {"prefix", "achievement_ids"}) {
+    if (!shipped && root.contains(fixed)) top.Fault(fixed, "only the shipped settings set it");
+  }
+  if (shipped && root.contains("prefix")) {
     const json& value = root.at("prefix");
     if (value.is_string() && IsEditionPrefix(value.get<std::string>())) {
       prefix = value.get<std::string>();
@@ -141,11 +207,13 @@ bool StoreConfig::Apply(std::string_view text, std::string_view fileName) {
   }
   if (root.contains("review_level_numbers")) {
     const json& value = root.at("review_level_numbers");
-    if (value.is_array() && std::all_of(value.begin(), value.end(),
-                                        [](const json& v) { return v.is_number_integer(); })) {
+    const auto isLevelNumber = [](const json& v) {
+      return v.is_number_integer() && v.get<long long>() >= 1 && v.get<long long>() <= 100000;
+    };
+    if (value.is_array() && std::all_of(value.begin(), value.end(), isLevelNumber)) {
       review_level_numbers = value.get<std::vector<int>>();
     } else {
-      top.Fault("review_level_numbers", "expected a list of whole numbers");
+      top.Fault("review_level_numbers", "expected a list of level numbers (1 or more)");
     }
   }
   if (root.contains("stores")) {
@@ -163,19 +231,19 @@ bool StoreConfig::Apply(std::string_view text, std::string_view fileName) {
         if (!stores.contains(name)) continue;
         const json& section = stores.at(name);
         if (!section.is_object()) {
-          FieldReader(fileName, "stores").Fault(name, "expected an object");
+          FieldReader(sink, "stores").Fault(name, "expected an object");
           continue;
         }
-        FieldReader(fileName, std::string("stores.") + name).Ids(section, ids);
+        FieldReader(sink, std::string("stores.") + name).Ids(section, ids);
       }
     }
   }
-  if (root.contains("achievement_ids")) {
+  if (shipped && root.contains("achievement_ids")) {
     const json& value = root.at("achievement_ids");
     if (!value.is_object()) {
       top.Fault("achievement_ids", "expected an object");
     } else {
-      const FieldReader reader(fileName, "achievement_ids");
+      const FieldReader reader(sink, "achievement_ids");
       for (const auto& [name, id] : value.items()) {
         if (!id.is_string()) {
           reader.Fault(name, "expected a text");
@@ -232,20 +300,23 @@ StoreSettings Kelto_Platform::SettingsFor(PLATFORM platform, const StoreConfig& 
 }
 
 const StoreConfig& Kelto_Platform::config() {
-  static const StoreConfig loaded = LoadConfig();
-  return loaded;
+  return Settings().config;
 }
 
 const StoreSettings& Kelto_Platform::settings() {
-  static const StoreSettings built = [] {
-    engine::Log("constructor Kelto_Platform");
-    return SettingsFor(current, config());
-  }();
-  return built;
+  return Settings().settings;
 }
 
 bool Kelto_Platform::configurationValid() {
   return config().valid;
+}
+
+const std::vector<std::string>& Kelto_Platform::configurationErrors() {
+  return config().errors;
+}
+
+void Kelto_Platform::Unload() {
+  Loaded().reset();
 }
 
 std::string Kelto_Platform::achievementId(std::string_view achievementName) {

@@ -3,14 +3,18 @@
 // `Kelto_Platform` turns the build's store (`current`, fixed at build time) into the links of
 // social posts and the review prompt, the ids of outside services, the edition prefix (which
 // signs every save) and a few behaviour flags. Which settings a store has follows fixed rules
-// here; the ids, keys, links and the prefix themselves are read from data/settings/store.json,
-// which a file of the same name in the persistent-data folder can override field by field.
-// Every reader goes through the static read-only accessors; the settings are computed once, on
-// the first read, and never change. Secrets (the microblog secret, signatures) are empty unless
+// here; the ids, keys, links and the prefix themselves are read from data/settings/store.json.
+// A file of the same name in the persistent-data folder (the operator's copy) can override the
+// links and service ids field by field, never the edition prefix or the achievement ids: those
+// sign every save and name every achievement. Missing or damaged shipped settings are a broken
+// install (`CheckInstall`): the game says so and stops before it touches the save. Every
+// reader goes through the static read-only accessors; the settings are computed once, on the
+// first read, and never change. Secrets (the microblog secret, signatures) are empty unless
 // the operator fills them in, and are never written to the log.
 #pragma once
 
 #include <array>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
@@ -78,13 +82,25 @@ struct StoreConfig {
   StoreIds playMarket, alternative, amazon, other;
   // The store's game-service ids of the achievements, by achievement name.
   std::map<std::string, std::string> achievementIds;
-  // False when no usable settings file was found or its prefix is not five lower-case letters.
+  // False when the shipped settings file is missing or damaged, or gives no valid prefix.
   bool valid = false;
+  // The faults of the shipped settings file, each "FILE:LINE:COLUMN: message" (or "FILE: ..."
+  // where no place applies).
+  std::vector<std::string> errors;
+
+  // Who wrote a settings file: the shipped one sets everything; the operator's copy in the
+  // persistent-data folder may change links and service ids only.
+  enum class Source { SHIPPED, OPERATOR };
 
   // Reads the settings of a file's text over `this`: fields present and well formed replace
-  // the values held, others are kept; each fault is logged naming `fileName`, the line (for a
-  // syntax error) and the field, never a value. False when the text is not JSON at all.
-  bool Apply(std::string_view text, std::string_view fileName);
+  // the values held, others are kept. Each fault is reported naming `fileName`, the place and
+  // the field, never a value: added to `faults` (when given) and logged as a warning. False
+  // when the text is not a JSON object at all.
+  bool Apply(std::string_view text, std::string_view fileName, Source source = Source::SHIPPED,
+             std::vector<std::string>* faults = nullptr);
+
+  // Reads the shipped settings file under `dataRoot`, reporting its faults to `errors`.
+  static StoreConfig ReadShipped(const std::filesystem::path& dataRoot);
 };
 
 // The settings a build for one store has ("none" values are empty optionals).
@@ -142,9 +158,14 @@ class Kelto_Platform {
   // The game-service id of an achievement (by its name) in this build; empty when the settings
   // give none.
   static std::string achievementId(std::string_view achievementName);
-  // False when the settings could not be read or give no valid edition prefix: the saves must
-  // then not be judged by their signature.
+  // False when the shipped settings could not be read, are damaged or give no valid edition
+  // prefix: the install is broken, and the saves must be neither judged nor written.
   static bool configurationValid();
+  // The faults that make the install broken (empty when it is sound), for the message that
+  // stops the game.
+  static const std::vector<std::string>& configurationErrors();
+  // Forgets the settings read, so the next read reads the files again as a new process would.
+  static void Unload();
 
   // The settings file as read: data/settings/store.json, then the persistent-data folder's
   // store.json over it.

@@ -69,7 +69,7 @@ void TQAlerts::ClickedButtonAtIndex(int buttonIndex, const std::string& input) {
 void TQAlerts::clickedButtonAtIndex(const std::string& json) {
   const nlohmann::json message = nlohmann::json::parse(json, nullptr, false);
   if (message.is_discarded() || !message.is_object()) {
-    engine::Log("TQAlerts: the answer '" + json + "' is not a JSON object; ignored");
+    engine::LogWarning("TQAlerts: the answer '" + json + "' is not a JSON object; ignored");
     return;
   }
   int index = 0;
@@ -84,7 +84,8 @@ void TQAlerts::clickedButtonAtIndex(const std::string& json) {
     read = ec == std::errc() && end == text.data() + text.size();
   }
   if (!read) {
-    engine::Log("TQAlerts: the answer '" + json + "' has no whole-number buttonIndex; ignored");
+    engine::LogWarning("TQAlerts: the answer '" + json +
+                       "' has no whole-number buttonIndex; ignored");
     return;
   }
   const auto input = message.find("input");

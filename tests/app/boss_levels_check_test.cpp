@@ -46,6 +46,8 @@ TEST(BossLevelsCheck, EveryBossKindAndTheBossFixturesPassTheDataCheck) {
   }
   std::filesystem::create_directories(root / "settings");
   WriteBytes(root / "settings/stars.txt", StarPriceTable::BuiltInText());
+  WriteBytes(root / "settings/store.json",
+             ReadBytes(std::filesystem::path(MF_SOURCE_DATA_DIR) / "settings/store.json"));
   for (const char* folder : {"texts", "art", "figures", "sounds"})
     std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder, root / folder,
                           std::filesystem::copy_options::recursive);

@@ -11,6 +11,7 @@ TEST(CommandLineTest, ReadsEveryOption) {
                         "--data-dir", "/tmp/x", "--screenshot", "a.png", "--script", "journey.txt"},
                        error);
   ASSERT_TRUE(cl) << error;
+  EXPECT_FALSE(cl->verbose);
   EXPECT_TRUE(cl->headless);
   EXPECT_TRUE(cl->bot);
   EXPECT_EQ(cl->frames, 600);
@@ -34,12 +35,24 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {{"--level", ""}, "level id"},
       {{"--fly"}, "unknown option '--fly'"},
       {{"--script"}, "--script needs a script file"},
+      // An empty value is no value: it must not mean "not given".
+      {{"--format-level", ""}, "--format-level needs a level file, not an empty text"},
+      {{"--screenshot", ""}, "--screenshot needs a PNG file name, not an empty text"},
+      {{"--data-dir", ""}, "--data-dir needs a folder, not an empty text"},
+      {{"--script", ""}, "--script needs a script file, not an empty text"},
   };
   for (const Case& c : cases) {
     std::string error;
     EXPECT_FALSE(ParseCommandLine(c.args, error)) << c.args[0];
     EXPECT_NE(error.find(c.message), std::string::npos) << error;
   }
+}
+
+TEST(CommandLineTest, VerboseShowsTheDebugLines) {
+  std::string error;
+  auto cl = ParseCommandLine({"--verbose"}, error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_TRUE(cl->verbose);
 }
 
 }  // namespace

@@ -80,6 +80,8 @@ void WriteDataRoot(const std::filesystem::path& root, const std::string& level) 
   }
   std::filesystem::create_directories(root / "settings");
   WriteBytes(root / "settings/stars.txt", StarPriceTable::BuiltInText());
+  WriteBytes(root / "settings/store.json",
+             ReadBytes(std::filesystem::path(MF_SOURCE_DATA_DIR) / "settings/store.json"));
   for (const char* folder : {"texts", "art", "figures", "sounds"})
     std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder, root / folder,
                           std::filesystem::copy_options::recursive);
@@ -93,6 +95,25 @@ TEST(CheckDataCommandTest, CleanDataAnswersZero) {
   EXPECT_EQ(err.str(), "");
   EXPECT_NE(out.str().find("checked the data under"), std::string::npos);
   EXPECT_NE(out.str().find("all clean"), std::string::npos);
+}
+
+TEST(CheckDataCommandTest, TheStoreSettingsAreCheckedAndAHugeNumberNamedWithItsPlace) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"{\"prefix\": \"mrwfl\",\n \"review_level_numbers\": [4, 1e999]}",
+       "settings/store.json:2:30: the number 1e999 is too large"},
+      {"{\"prefix\": \"mrwfl\", \"stores\": []}",
+       "settings/store.json: field stores: expected an object"},
+      {"{\"prefix\": \"Mrwfl\"}", "settings/store.json: field prefix: expected five"},
+  };
+  for (const auto& [text, message] : cases) {
+    SCOPED_TRACE(message);
+    ScratchFolder root;
+    WriteDataRoot(root.path(), ReadBytes(kLevels / "worked_example.txt"));
+    WriteBytes(root / "settings/store.json", text);
+    std::ostringstream out, err;
+    EXPECT_EQ(CheckDataCommand(root.path(), out, err), 1);
+    EXPECT_NE(err.str().find((root.path() / message).string()), std::string::npos) << err.str();
+  }
 }
 
 TEST(CheckDataCommandTest, EveryFaultIsPrintedWithItsFileAndLine) {

@@ -53,7 +53,10 @@ TEST(DesktopScreenshot, WithoutAFontTheBattleIsStillDrawnAndThePackageIsNamed) {
   shot.file = host.dataFolder() / "no-text.png";
   shot.levelId = 0;
   shot.frames = 120;
-  ASSERT_EQ(ScreenshotBattle(shot), 0);
+  const int code = ScreenshotBattle(shot);
+  // The tests after this one find the fonts again.
+  unsetenv("FONTCONFIG_FILE");
+  ASSERT_EQ(code, 0);
   EXPECT_TRUE(host.log().Contains("fonts-wqy-microhei"));
   EXPECT_TRUE(host.log().Contains("runs without text"));
   const png_reader::Picture picture = png_reader::Read(shot.file.string());

@@ -24,6 +24,8 @@ TEST(DropsDataCheck, LevelsWithEveryDropFieldAreClean) {
     }
     std::filesystem::create_directories(root.path() / "settings");
     WriteBytes(root.path() / "settings/stars.txt", StarPriceTable::BuiltInText());
+    WriteBytes(root.path() / "settings/store.json",
+               ReadBytes(std::filesystem::path(MF_SOURCE_DATA_DIR) / "settings/store.json"));
     for (const char* folder : {"texts", "art", "figures", "sounds"})
       std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder,
                             root.path() / folder, std::filesystem::copy_options::recursive);

@@ -22,6 +22,7 @@ class OtherService : public Singleton<OtherService> {};
 class SceneService : public SingletonDestroyable<SceneService> {};
 
 TEST(SingletonTest, FirstReadMakesOneNamedObjectThatSurvivesLoads) {
+  Service::made = 0;
   engine::TestHost host;
   engine::SceneRegistry::Register("scene", 0, [](engine::Scene&) {});
   Service* first = Service::Instance();
@@ -35,6 +36,7 @@ TEST(SingletonTest, FirstReadMakesOneNamedObjectThatSurvivesLoads) {
 }
 
 TEST(SingletonTest, CopyInALoadedSceneRemovesItselfAndKeepsTheInstance) {
+  Service::made = 0;
   engine::TestHost host;
   Service* live = Service::Instance();
   engine::SceneRegistry::Register("with-copy", 0, [](engine::Scene& s) {
@@ -49,6 +51,7 @@ TEST(SingletonTest, CopyInALoadedSceneRemovesItselfAndKeepsTheInstance) {
 }
 
 TEST(SingletonTest, AfterRemovalInstanceIsNoneForTheRestOfTheRun) {
+  Service::made = 0;
   engine::TestHost host;
   Service* live = Service::Instance();
   host.world().DestroyImmediate(live->object());

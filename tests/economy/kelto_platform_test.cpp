@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
+#include <optional>
+#include <string>
 
 #include "engine/backend/headless/test_host.h"
 #include "engine/storage/paths.h"
@@ -85,23 +88,82 @@ TEST_F(KeltoPlatformTest, TheStoreRulesDecideWhatEachEditionHas) {
   }
 }
 
-TEST_F(KeltoPlatformTest, AFileInTheDataFolderOverridesFieldByField) {
+TEST_F(KeltoPlatformTest, AFileInTheDataFolderOverridesTheOperatorsIdsFieldByField) {
   WriteOverride(R"({"stores": {"AndroidPlayMarket": {"fbAppId": "123456789012345",
-                   "twSecret": 12345}}, "prefix": "NOT-OK"})");
+                   "twSecret": 12345}}, "prefix": "abcde",
+                   "achievement_ids": {"TOMATO": "NOT-OK"}})");
   EXPECT_EQ(Kelto_Platform::fbAppId(), "123456789012345");
-  EXPECT_EQ(Kelto_Platform::prefix(), "mrwfl");
   EXPECT_TRUE(Kelto_Platform::twSecret().empty());
   EXPECT_TRUE(host.log().Contains("field stores.AndroidPlayMarket.twSecret: expected a text"));
-  EXPECT_TRUE(host.log().Contains("field prefix: expected five lower-case letters"));
+  // The edition prefix signs every save and the achievement ids name the player's records:
+  // only the shipped settings set them.
+  EXPECT_EQ(Kelto_Platform::prefix(), "mrwfl");
+  EXPECT_EQ(Kelto_Platform::achievementId("TOMATO"), "MRWFL-ACH-00000000");
+  EXPECT_TRUE(host.log().Contains("field prefix: only the shipped settings set it"));
+  EXPECT_TRUE(host.log().Contains("field achievement_ids: only the shipped settings set it"));
+  EXPECT_TRUE(Kelto_Platform::configurationValid());
   // A value from a settings file never reaches the log.
   EXPECT_FALSE(host.log().Contains("12345"));
   EXPECT_FALSE(host.log().Contains("NOT-OK"));
 }
 
-TEST_F(KeltoPlatformTest, ABrokenOverrideIsReportedWithItsLineAndIgnored) {
-  WriteOverride("{\n  \"prefix\": \"abcde\",\n  oops\n}\n");
+TEST_F(KeltoPlatformTest, ABrokenOverrideIsReportedWithItsPlaceAndIgnored) {
+  WriteOverride("{\n  \"stores\": {},\n  oops\n}\n");
   EXPECT_EQ(Kelto_Platform::prefix(), "mrwfl");
-  EXPECT_TRUE(host.log().Contains("store.json:3: not valid JSON; the file is ignored"));
+  EXPECT_TRUE(host.log().Contains("store.json:3:3: not valid JSON"));
+  EXPECT_TRUE(host.log().Contains("the file is ignored"));
+  EXPECT_TRUE(Kelto_Platform::configurationValid());
+}
+
+// Shipped settings that are missing or damaged make a broken install, each fault named with
+// its file and place; an operator's copy with the same fault is only ignored.
+struct BrokenSettings {
+  const char* name;
+  std::optional<std::string> text;  // none: no file at all
+  const char* error;
+};
+
+class BrokenShippedSettingsTest : public ::testing::TestWithParam<BrokenSettings> {};
+
+TEST_P(BrokenShippedSettingsTest, TheInstallIsBrokenAndTheFaultNamed) {
+  engine::TestHost host;
+  const auto root = host.dataFolder() / "data";
+  std::filesystem::create_directories(root / "settings");
+  if (GetParam().text) std::ofstream(root / "settings" / "store.json") << *GetParam().text;
+  engine::SetDataRoot(root);
+  EXPECT_FALSE(Kelto_Platform::configurationValid());
+  ASSERT_EQ(Kelto_Platform::configurationErrors().size(), 1u);
+  const std::string& error = Kelto_Platform::configurationErrors()[0];
+  EXPECT_EQ(error.rfind((root / "settings" / "store.json").string(), 0), 0u) << error;
+  EXPECT_NE(error.find(GetParam().error), std::string::npos) << error;
+  EXPECT_TRUE(host.log().Contains(GetParam().error));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, BrokenShippedSettingsTest,
+    ::testing::Values(BrokenSettings{"missing", std::nullopt, ": cannot be read"},
+                      BrokenSettings{"not_json", "{\n  \"prefix\": \"mrwfl\",\n  oops\n}\n",
+                                     "store.json:3:3: not valid JSON"},
+                      BrokenSettings{"huge_real",
+                                     "{\"prefix\": \"mrwfl\",\n \"review_level_numbers\": [1e999]}",
+                                     "store.json:2:27: the number 1e999 is too large"},
+                      BrokenSettings{"huge_integer",
+                                     "{\"prefix\": \"mrwfl\",\n\"review_level_numbers\": [4, 1" +
+                                         std::string(399, '0') + "]}",
+                                     "store.json:2:29: the number 1000"},
+                      BrokenSettings{"bad_prefix", "{\"prefix\": \"MRWFL\"}",
+                                     "field prefix: expected five lower-case letters"},
+                      BrokenSettings{"no_prefix", "{}", "field prefix: missing"},
+                      BrokenSettings{"bad_field", "{\"prefix\": \"mrwfl\", \"stores\": 3}",
+                                     "field stores: expected an object"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(KeltoPlatformTest, AHugeNumberInTheOperatorsCopyIsReportedWithItsPlace) {
+  WriteOverride("{\"review_level_numbers\": [4, " + std::string(400, '9') + "]}");
+  EXPECT_TRUE(Kelto_Platform::configurationValid());
+  EXPECT_EQ(Kelto_Platform::review_level_numbers().size(), 9u);
+  EXPECT_TRUE(host.log().Contains("store.json:1:30: the number 999"));
+  EXPECT_TRUE(host.log().Contains("is too large"));
 }
 
 }  // namespace

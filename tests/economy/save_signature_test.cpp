@@ -118,7 +118,7 @@ INSTANTIATE_TEST_SUITE_P(
                   [](engine::PrefStore& p) {
                     p.SetString("hash", Md5Digest().Hex(kFullText, kTestInstallId, ""));
                   },
-                  false}),
+                  true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SignatureTest, OlderVariantIsReSignedWithTheInstallId) {
@@ -181,18 +181,23 @@ TEST_F(SignatureTest, GadgetRecordVerifiesInEitherCaseAndAFaultyOneIsReset) {
   EXPECT_TRUE(host.log().Contains("\"gadget\" dropped"));
 }
 
-// Without the store settings there is no edition prefix to check against: the wallet is kept.
-TEST(SignatureWithoutSettingsTest, AMissingSettingsFileNeverWipesTheWallet) {
+// Without the store settings there is no edition prefix to check or sign with: the wallet is
+// neither wiped nor written.
+TEST(SignatureWithoutSettingsTest, AMissingSettingsFileNeitherWipesNorWritesTheWallet) {
   engine::TestHost host;
   std::ofstream(host.dataFolder() / "install_id") << kTestInstallId << "\n";
   host.clock().Set(kTestNow);
   engine::SetDataRoot(host.dataFolder() / "no-data");
   auto& prefs = engine::Prefs();
-  prefs.SetInt("coins", 1234);
-  prefs.SetString("hash", kFullHash);
-  EXPECT_EQ(Upgrade::GetCoins(), 1234);
+  prefs.SetInt("coins", 999999);
+  prefs.SetString("hash", "edited");
+  EXPECT_EQ(Upgrade::GetCoins(), 999999);
+  Upgrade::AddCoins(1);
   EXPECT_FALSE(Kelto_Platform::configurationValid());
-  EXPECT_TRUE(host.log().Contains("save signature not checked"));
+  EXPECT_TRUE(host.log().Contains("save signature not checked: the store settings are broken"));
+  EXPECT_TRUE(host.log().Contains("wallet not saved"));
+  EXPECT_EQ(prefs.GetInt("coins"), 999999);
+  EXPECT_EQ(prefs.GetString("hash"), "edited");
 }
 
 }  // namespace

@@ -164,5 +164,5 @@ TEST(EnemyTemplates, TheGameFiguresGiveTheWalkersTheirClips) {
     EXPECT_EQ(c.attackLoop, w->Length(JUMP_ENEMY_ANIM::ATTACK_LOOP) > 0) << EnumName(c.type);
     EXPECT_TRUE(w->slowdownObject && w->freezeObject && w->poisonObject);
   }
-  EXPECT_FALSE(enemies_scene::EnemyTemplate(ENEMY_TYPE::KAMIKAZE));
+  EXPECT_FALSE(enemies_scene::EnemyTemplate(ENEMY_TYPE::PILOT));
 }

@@ -2,8 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <random>
 
+#include "engine/backend/sdl/png_reader.h"
 #include "engine/backend/sdl/png_writer.h"
 #include "png_reader.h"
 
@@ -41,8 +43,22 @@ TEST(SdlPng, PicturesReadBackExactly) {
   }
 }
 
-TEST(SdlPng, CrcMatchesTheStandardCheckValue) {
-  const std::string text = "123456789";
-  EXPECT_EQ(PngWriter::Crc32(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()),
-            0xCBF43926u);
+TEST(SdlPng, BadSizesAndDamagedFilesAreErrorsNotCrashes) {
+  std::string error;
+  const std::uint8_t pixel[4] = {1, 2, 3, 4};
+  for (const auto& [width, height] : {std::pair{0, 1}, std::pair{1, 0}, std::pair{-5, 3}}) {
+    EXPECT_TRUE(PngWriter::Encode(width, height, pixel, error).empty()) << width << "x" << height;
+    EXPECT_NE(error.find("needs a size"), std::string::npos) << error;
+  }
+  const auto path = std::filesystem::temp_directory_path() / "marrowfall_png_cut.png";
+  std::vector<std::uint8_t> bytes = PngWriter::Encode(1, 1, pixel, error);
+  ASSERT_FALSE(bytes.empty()) << error;
+  bytes.resize(bytes.size() / 2);
+  {
+    std::ofstream out(path, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<long>(bytes.size()));
+  }
+  EXPECT_FALSE(engine::PngReader::Read(path, error));
+  EXPECT_NE(error.find(path.string()), std::string::npos) << error;
+  std::filesystem::remove(path);
 }

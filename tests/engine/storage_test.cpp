@@ -14,6 +14,7 @@
 #include "engine/storage/file_pref_store.h"
 #include "engine/storage/paths.h"
 #include "engine/storage/pref_store.h"
+#include "engine/storage/put_aside.h"
 #include "scratch_folder.h"
 
 namespace engine {
@@ -188,6 +189,9 @@ TEST(FilePrefStore, DamagedFilesLoadTheLastGoodValuesAndAreMovedAside) {
       {"garbage file",
        [](const auto& f) { return Replace(f, std::string("\x89PNG\0\xff junk", 11)); },
        PrefLoadSource::BACKUP, kFirstSave, 1},
+      {"file far larger than any save",
+       [](const auto& f) { return Replace(f, std::string(FilePrefStore::kMaxFileBytes + 1, 'i')); },
+       PrefLoadSource::BACKUP, kFirstSave, 1},
       {"bad checksum",
        [](const auto& f) {
          std::string bytes = ReadBytes(f);
@@ -286,14 +290,6 @@ TEST(FilePrefStore, FailedSaveKeepsTheOldFileAndTheValues) {
          WriteBytes(folder / "blocker", "a file, not a folder");
          return folder / "blocker" / "prefs.dat";
        }},
-      {"folder at the temporary name",
-       [](const auto& folder) {
-         FilePrefStore first(folder / "prefs.dat");
-         first.SetInt("coins", 10);
-         EXPECT_TRUE(first.Save());
-         std::filesystem::create_directory(folder / "prefs.dat.tmp");
-         return folder / "prefs.dat";
-       }},
       {"folder in place of the file",
        [](const auto& folder) {
          FilePrefStore first(folder / "prefs.dat");
@@ -322,6 +318,7 @@ TEST(FilePrefStore, FailedSaveKeepsTheOldFileAndTheValues) {
     store.SetString("name", "kept");
     LogCapture log;
     EXPECT_FALSE(store.Save());
+    EXPECT_TRUE(store.lastSaveFailed());
     ASSERT_EQ(log.lines().size(), 1u);
     EXPECT_TRUE(log.Contains(file.string())) << log.lines()[0];
     EXPECT_EQ(snapshot(), before);
@@ -330,16 +327,119 @@ TEST(FilePrefStore, FailedSaveKeepsTheOldFileAndTheValues) {
   }
 }
 
-TEST(FilePrefStore, SaveSucceedsOnceTheObstacleIsGone) {
+struct ObstacleCase {
+  const char* name;
+  const char* at;  // the suffix of the name it blocks
+  // Puts the obstacle at `path`; `outside` is a file of the player's that a link points at.
+  std::function<void(const std::filesystem::path& path, const std::filesystem::path& outside)>
+      place;
+};
+
+// Whatever stands at the temporary or backup name is moved aside with a log line, and the save
+// goes through; nothing it points at is touched.
+TEST(FilePrefStore, AnObstacleAtTheTemporaryOrBackupNameIsMovedAside) {
+  const auto folderAt = [](const auto& path, const auto&) {
+    std::filesystem::create_directory(path);
+    WriteBytes(path / "inside", "kept");
+  };
+  const auto linkAt = [](const auto& path, const auto& outside) {
+    std::filesystem::create_symlink(outside, path);
+  };
+  const auto danglingAt = [](const auto& path, const auto& outside) {
+    std::filesystem::create_symlink(outside.string() + ".gone", path);
+  };
+  const std::vector<ObstacleCase> cases = {
+      {"folder at the temporary name", ".tmp", folderAt},
+      {"link at the temporary name", ".tmp", linkAt},
+      {"dangling link at the temporary name", ".tmp", danglingAt},
+      {"folder at the backup name", ".bak", folderAt},
+      {"link at the backup name", ".bak", linkAt},
+  };
+  for (const ObstacleCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    ScratchFolder folder;
+    const auto file = folder / "prefs.dat";
+    const auto outside = folder / "players-own.txt";
+    WriteBytes(outside, "not a save");
+    FilePrefStore store(file);
+    store.SetInt("coins", 5);
+    ASSERT_TRUE(store.Save());
+    c.place(Sibling(file, c.at), outside);
+
+    LogCapture log;
+    store.SetInt("coins", 6);
+    EXPECT_TRUE(store.Save());
+    EXPECT_FALSE(store.lastSaveFailed());
+    EXPECT_EQ(log.Count("moved it aside"), 1);
+    EXPECT_EQ(FilePrefStore(file).GetInt("coins"), 6);
+    EXPECT_EQ(ReadBytes(outside), "not a save");
+    int movedAside = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+      const std::string name = entry.path().filename().string();
+      if (name.find(std::string("prefs.dat") + c.at + ".obstacle-") == 0) ++movedAside;
+    }
+    EXPECT_EQ(movedAside, 1);
+    // The next save finds the way clear: no second move.
+    store.SetInt("coins", 7);
+    EXPECT_TRUE(store.Save());
+    EXPECT_EQ(log.Count("moved it aside"), 1);
+  }
+}
+
+// At each step of a save the file is a complete save: the old one until the one rename, then
+// the new one; the backup is the old one as soon as it exists.
+TEST(FilePrefStore, TheFileIsACompleteSaveAtEveryStepOfASave) {
+  static std::filesystem::path file;
+  static std::vector<std::string> seen;
+  ScratchFolder folder;
+  file = folder / "prefs.dat";
+  seen.clear();
+  {
+    FilePrefStore store(file);
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetSaveStepHook([](const char* step) {
+      std::error_code ec;
+      Values values;
+      std::string error;
+      const bool parsed = FilePrefStore::Parse(ReadBytes(file), &values, &error);
+      const int coins = parsed ? std::get<int>(values.at("coins")) : -1;
+      Values backup;
+      const bool hasBackup =
+          std::filesystem::exists(Sibling(file, ".bak"), ec) &&
+          FilePrefStore::Parse(ReadBytes(Sibling(file, ".bak")), &backup, &error);
+      seen.push_back(std::string(step) + " " + std::to_string(coins) + " " +
+                     (hasBackup ? std::to_string(std::get<int>(backup.at("coins"))) : "-"));
+    });
+    store.SetInt("coins", 2);
+    ASSERT_TRUE(store.Save());
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"temp written 1 -", "backup made 1 1", "renamed 2 1"}));
+}
+
+// Damaged files and moved obstacles are kept, but only the newest few.
+TEST(FilePrefStore, OnlyTheNewestPutAsideFilesAreKept) {
   ScratchFolder folder;
   const auto file = folder / "prefs.dat";
-  FilePrefStore store(file);
-  std::filesystem::create_directory(Sibling(file, ".tmp"));
-  store.SetInt("coins", 5);
-  EXPECT_FALSE(store.Save());
-  std::filesystem::remove(Sibling(file, ".tmp"));
-  EXPECT_TRUE(store.Save());
-  EXPECT_EQ(FilePrefStore(file).GetInt("coins"), 5);
+  FakeClock clock;
+  SetClock(&clock);
+  clock.Set(kUnixEpochTicks + 1'800'000'000LL * kTicksPerSecond);
+  for (int i = 0; i < PutAside::kKept + 5; ++i) {
+    WriteBytes(file, "damaged " + std::to_string(i));
+    FilePrefStore damaged(file);
+    EXPECT_EQ(damaged.loadReport().quarantined.size(), 1u);
+    clock.AdvanceSeconds(i % 2 == 0 ? 0.2 : 61);  // some in the same second
+  }
+  SetClock(nullptr);
+  std::vector<std::string> kept;
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    kept.push_back(ReadBytes(entry.path()));
+  }
+  std::sort(kept.begin(), kept.end());
+  std::vector<std::string> newest;
+  for (int i = 5; i < PutAside::kKept + 5; ++i) newest.push_back("damaged " + std::to_string(i));
+  std::sort(newest.begin(), newest.end());
+  EXPECT_EQ(kept, newest);
 }
 
 TEST(FilePrefStore, SaveKeepsThePreviousFileAsBackup) {

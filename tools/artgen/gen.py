@@ -28,6 +28,11 @@ for f in bosses.figures():
     f.write(ART, FIG)
     figs.append(f)
 bosses.write_pictures(ART)
+import special_walkers
+for f in special_walkers.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+special_walkers.write_pictures(ART)
 try:
     import drops
     drops.write_all(ART)

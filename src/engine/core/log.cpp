@@ -16,18 +16,39 @@ bool& Echo() {
   return echo;
 }
 
+bool& Verbose() {
+  static bool verbose = false;
+  return verbose;
+}
+
 }  // namespace
 
-void Log(std::string_view line) {
-  if (Echo()) {
+void LogAt(LogLevel level, std::string_view line) {
+  if (Echo() && (level != LogLevel::DEBUG || Verbose())) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
   }
   for (LogCapture* capture : Captures()) capture->lines_.emplace_back(line);
 }
 
+void Log(std::string_view line) {
+  LogAt(LogLevel::DEBUG, line);
+}
+
+void LogWarning(std::string_view line) {
+  LogAt(LogLevel::WARNING, line);
+}
+
+void LogError(std::string_view line) {
+  LogAt(LogLevel::ERROR, line);
+}
+
 void SetLogEcho(bool echo) {
   Echo() = echo;
+}
+
+void SetLogVerbose(bool verbose) {
+  Verbose() = verbose;
 }
 
 LogCapture::LogCapture() {

@@ -54,9 +54,9 @@ bool Routine::Step() {
     try {
       std::rethrow_exception(p.error);
     } catch (const std::exception& e) {
-      Log(std::string("Routine stopped by an error: ") + e.what());
+      LogError(std::string("Routine stopped by an error: ") + e.what());
     } catch (...) {
-      Log("Routine stopped by an unknown error");
+      LogError("Routine stopped by an unknown error");
     }
     p.error = nullptr;
     return true;

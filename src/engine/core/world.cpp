@@ -244,7 +244,7 @@ std::vector<Scene*> World::scenes() const {
 
 bool World::LoadScene(const std::string& name, LoadMode mode) {
   if (!SceneRegistry::Find(name)) {
-    Log("Scene '" + name + "' is not registered");
+    LogError("Scene '" + name + "' is not registered");
     return false;
   }
   auto state = std::make_shared<SceneLoad>();
@@ -257,7 +257,7 @@ bool World::LoadScene(const std::string& name, LoadMode mode) {
 bool World::LoadScene(int buildIndex, LoadMode mode) {
   const SceneRegistry::Entry* entry = SceneRegistry::Find(buildIndex);
   if (!entry) {
-    Log("No scene has build index " + std::to_string(buildIndex));
+    LogError("No scene has build index " + std::to_string(buildIndex));
     return false;
   }
   return LoadScene(entry->name, mode);
@@ -265,7 +265,7 @@ bool World::LoadScene(int buildIndex, LoadMode mode) {
 
 std::shared_ptr<SceneLoad> World::LoadSceneAsync(const std::string& name, LoadMode mode) {
   if (!SceneRegistry::Find(name)) {
-    Log("Scene '" + name + "' is not registered");
+    LogError("Scene '" + name + "' is not registered");
     return nullptr;
   }
   auto state = std::make_shared<SceneLoad>();

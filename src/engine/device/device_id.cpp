@@ -56,11 +56,11 @@ std::string LoadOrMake() {
   std::string id = NewId();
   std::string writeError;
   if (!WriteFileAtomically(file, id + "\n", AtomicWriteOptions{}, &writeError)) {
-    Log("install id: cannot store " + file.string() +
-        (damage.empty() ? "" : " (it " + damage + ")") + " (" + writeError +
-        "); using an id for this run only, it will not persist");
+    LogWarning("install id: cannot store " + file.string() +
+               (damage.empty() ? "" : " (it " + damage + ")") + " (" + writeError +
+               "); using an id for this run only, it will not persist");
   } else if (!damage.empty()) {
-    Log("install id: " + file.string() + " " + damage + "; replaced it with a new id");
+    LogWarning("install id: " + file.string() + " " + damage + "; replaced it with a new id");
   }
   return id;
 }

@@ -50,7 +50,7 @@ void EventSystem::Leave() {
 
 void EventSystem::SetSelectedGameObject(Object* selection, BaseEventData* data) {
   if (selecting_) {
-    Log("Attempting to select an object while already selecting one");
+    LogWarning("Attempting to select an object while already selecting one");
     return;
   }
   if (selected_.get() == selection) return;

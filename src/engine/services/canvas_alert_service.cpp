@@ -32,7 +32,7 @@ void CanvasAlertService::Attach(AlertDialog& dialog) {
 void CanvasAlertService::ShowAlert(const Alert& alert, AlertAnswer answer) {
   World* world = Prepare();
   if (!world) {
-    Log("alert: no running game to show \"" + alert.title + "\" in; it counts as dismissed");
+    LogWarning("alert: no running game to show \"" + alert.title + "\" in; it counts as dismissed");
     if (answer) answer(std::nullopt);
     return;
   }
@@ -42,7 +42,8 @@ void CanvasAlertService::ShowAlert(const Alert& alert, AlertAnswer answer) {
 void CanvasAlertService::ShowPrompt(const Prompt& prompt, PromptAnswer answer) {
   World* world = Prepare();
   if (!world) {
-    Log("alert: no running game to show \"" + prompt.title + "\" in; it counts as dismissed");
+    LogWarning("alert: no running game to show \"" + prompt.title +
+               "\" in; it counts as dismissed");
     if (answer) answer(std::nullopt);
     return;
   }

@@ -7,6 +7,9 @@
 #include <cerrno>
 #include <cstring>
 
+#include "engine/core/log.h"
+#include "engine/storage/put_aside.h"
+
 namespace engine {
 namespace {
 
@@ -51,6 +54,61 @@ bool SyncFolder(const std::filesystem::path& folder, std::string* error) {
   return ok;
 }
 
+// Frees `name` for a new file: a regular file there is removed; anything else (a folder, a link,
+// a device) is put aside with a log line, since it is not ours to delete.
+bool ClearName(const std::filesystem::path& name, std::string* error) {
+  struct stat info {};
+  if (::lstat(name.c_str(), &info) != 0) {
+    if (errno == ENOENT) return true;
+    *error = "cannot look at " + name.string() + ": " + ErrnoText(errno);
+    return false;
+  }
+  if (S_ISREG(info.st_mode)) {
+    if (::unlink(name.c_str()) == 0 || errno == ENOENT) return true;
+    *error = "cannot remove the old " + name.string() + ": " + ErrnoText(errno);
+    return false;
+  }
+  std::string moveError;
+  std::optional<std::filesystem::path> target = PutAside::Move(name, "obstacle", &moveError);
+  if (!target) {
+    *error = "something other than a regular file is at " + name.string() +
+             " and cannot be moved aside (" + moveError + ")";
+    return false;
+  }
+  LogWarning("save: something other than a regular file was at " + name.string() +
+             "; moved it aside to " + target->string());
+  PutAside::Prune(name.parent_path() / name.stem());
+  return true;
+}
+
+// Gives the file a second name as its backup. Where the file system has no hard links, the
+// backup is a flushed copy instead; the file itself is never touched.
+bool KeepAsBackup(const std::filesystem::path& file, const std::filesystem::path& backup,
+                  std::string* error) {
+  if (::linkat(AT_FDCWD, file.c_str(), AT_FDCWD, backup.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
+  if (errno != EPERM && errno != EXDEV && errno != EOPNOTSUPP && errno != EMLINK) {
+    *error = ErrnoText(errno);
+    return false;
+  }
+  std::optional<std::string> old = ReadWholeFile(file, error);
+  if (!old) return false;
+  int fd = ::open(backup.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+  if (fd < 0) {
+    *error = ErrnoText(errno);
+    return false;
+  }
+  bool ok = WriteAll(fd, *old, error);
+  if (ok && ::fsync(fd) != 0) {
+    *error = "flushing the backup failed: " + ErrnoText(errno);
+    ok = false;
+  }
+  ::close(fd);
+  if (!ok) ::unlink(backup.c_str());
+  return ok;
+}
+
 }  // namespace
 
 std::filesystem::path TempPathFor(const std::filesystem::path& file) {
@@ -69,6 +127,9 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
                          const AtomicWriteOptions& options, std::string* error) {
   std::string ignored;
   if (error == nullptr) error = &ignored;
+  auto step = [&](const char* name) {
+    if (options.onStep) options.onStep(name);
+  };
   const std::filesystem::path temp = TempPathFor(file);
 
   // Something other than a regular file where the file belongs is never moved or replaced. (A
@@ -86,10 +147,8 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     return false;
   }
 
-  // O_EXCL after removing a stale regular temp file: never write through a link or into a
-  // folder that sits at the temporary name.
-  struct stat tempInfo {};
-  if (::lstat(temp.c_str(), &tempInfo) == 0 && S_ISREG(tempInfo.st_mode)) ::unlink(temp.c_str());
+  // O_EXCL after clearing the temporary name: never write through a link or into a folder.
+  if (!ClearName(temp, error)) return false;
   int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
   if (fd < 0) {
     *error = "cannot create " + temp.string() + ": " + ErrnoText(errno);
@@ -108,23 +167,26 @@ bool WriteFileAtomically(const std::filesystem::path& file, std::string_view con
     ::unlink(temp.c_str());
     return false;
   }
+  step("temp written");
 
-  const std::filesystem::path backup = BackupPathFor(file);
-  bool movedToBackup = false;
+  // The backup is a second name of the file being replaced, so the file itself stays in place
+  // until the one rename below. Without a backup the save still goes ahead: the new file is
+  // whole, and refusing it would lose the player's progress for the sake of an older copy.
   if (options.keepBackup && mainExists) {
-    if (::rename(file.c_str(), backup.c_str()) != 0) {
-      *error = "cannot keep the previous file as " + backup.string() + ": " + ErrnoText(errno);
-      ::unlink(temp.c_str());
-      return false;
+    const std::filesystem::path backup = BackupPathFor(file);
+    std::string backupError;
+    if (!ClearName(backup, &backupError) || !KeepAsBackup(file, backup, &backupError)) {
+      LogWarning("save: cannot keep the previous " + file.string() + " as " + backup.string() +
+                 " (" + backupError + "); saving without a backup");
     }
-    movedToBackup = true;
+    step("backup made");
   }
   if (::rename(temp.c_str(), file.c_str()) != 0) {
     *error = "cannot move the new file into place: " + ErrnoText(errno);
-    if (movedToBackup) ::rename(backup.c_str(), file.c_str());
     ::unlink(temp.c_str());
     return false;
   }
+  step("renamed");
   return SyncFolder(FolderOf(file), error);
 }
 

@@ -2,8 +2,12 @@
 // persistent-data folder (preferences, the install id).
 //
 // A write goes to "<file>.tmp" first, checks every write, flushes it to the disk and only then
-// renames it over the file, so a crash at any moment leaves either the old file or the new one,
-// never a mix. The folder is flushed too, so the rename itself survives a power cut.
+// renames it over the file in one step, so at every moment the file is complete: the old one or
+// the new one, never a mix and never missing. The backup ("<file>.bak") is made before that as a
+// second name of the old file (a hard link), so it never takes the file's place. The folder is
+// flushed too, so the rename itself survives a power cut. Something other than a regular file
+// at the temporary or backup name (a folder, a link) is put aside with a log line instead of
+// blocking every later save.
 #pragma once
 
 #include <filesystem>
@@ -16,6 +20,9 @@ namespace engine {
 struct AtomicWriteOptions {
   // Keep the file being replaced as "<file>.bak" (the last good copy when the new one is lost).
   bool keepBackup = false;
+  // Test hook: called at each step of the write ("temp written", "backup made", "renamed"), so
+  // a test can stop the process exactly there.
+  void (*onStep)(const char* step) = nullptr;
 };
 
 // Writes `content` as the whole of `file`. On failure answers false, leaves the old file as it

@@ -4,13 +4,12 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
-#include <ctime>
 #include <optional>
 #include <system_error>
 
 #include "engine/core/log.h"
-#include "engine/device/clock.h"
 #include "engine/storage/atomic_file.h"
+#include "engine/storage/put_aside.h"
 
 namespace engine {
 namespace {
@@ -159,37 +158,10 @@ std::string LineError(size_t line, const std::string& what) {
   return "line " + std::to_string(line) + ": " + what;
 }
 
-// The local time as the stamp of a quarantined file, e.g. 20261227-154400.
-std::string TimeStamp() {
-  Ticks ticks = CurrentClock().LocalNow() - kUnixEpochTicks;
-  Ticks seconds = ticks / kTicksPerSecond - (ticks % kTicksPerSecond < 0 ? 1 : 0);
-  std::time_t t = static_cast<std::time_t>(seconds);
-  std::tm tm{};
-  if (::gmtime_r(&t, &tm) == nullptr) return "unknown-time";
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%04d%02d%02d-%02d%02d%02d", tm.tm_year + 1900,
-                tm.tm_mon + 1, tm.tm_mday, tm.tm_hour, tm.tm_min, tm.tm_sec);
-  return buffer;
-}
-
 // Moves a damaged file aside under a name that says so; the bytes are kept for a look later.
 std::optional<std::filesystem::path> Quarantine(const std::filesystem::path& file,
                                                 std::string* error) {
-  const std::string base = file.filename().string() + ".corrupt-" + TimeStamp();
-  for (int n = 1; n < 1000; ++n) {
-    std::filesystem::path target =
-        file.parent_path() / (n == 1 ? base : base + "-" + std::to_string(n));
-    std::error_code ec;
-    if (std::filesystem::exists(std::filesystem::symlink_status(target, ec))) continue;
-    std::filesystem::rename(file, target, ec);
-    if (ec) {
-      *error = ec.message();
-      return std::nullopt;
-    }
-    return target;
-  }
-  *error = "too many files moved aside already";
-  return std::nullopt;
+  return PutAside::Move(file, "corrupt", error);
 }
 
 struct FileRead {
@@ -206,6 +178,11 @@ FileRead ReadPrefsFile(const std::filesystem::path& file) {
   if (ec || status.type() != std::filesystem::file_type::regular) {
     read.kind = FileRead::Kind::NOT_REGULAR;
     read.reason = ec ? ec.message() : "not a regular file";
+    return read;
+  }
+  if (std::filesystem::file_size(file, ec) > FilePrefStore::kMaxFileBytes && !ec) {
+    read.kind = FileRead::Kind::DAMAGED;
+    read.reason = "far larger than any save";
     return read;
   }
   std::string error;
@@ -378,11 +355,22 @@ void FilePrefStore::Load() {
   std::vector<std::string> notes;
   std::string error;
 
-  // An interrupted save never became the file; it is moved aside, never read.
+  // An interrupted save never became the file; it is moved aside, never read. Only when the
+  // file itself is missing (a save of an older build, which replaced it in two steps, was
+  // stopped in between) is a complete temporary file the newest save: it is finished.
   const std::filesystem::path temp = TempPathFor(file_);
   std::error_code ec;
   if (std::filesystem::is_regular_file(std::filesystem::symlink_status(temp, ec))) {
-    if (auto target = Quarantine(temp, &error)) {
+    const bool mainMissing =
+        std::filesystem::symlink_status(file_, ec).type() == std::filesystem::file_type::not_found;
+    bool finished = false;
+    if (mainMissing && ReadPrefsFile(temp).kind == FileRead::Kind::GOOD) {
+      std::filesystem::rename(temp, file_, ec);
+      finished = !ec;
+    }
+    if (finished) {
+      notes.push_back("finished the interrupted save " + temp.string());
+    } else if (auto target = Quarantine(temp, &error)) {
       report_.quarantined.push_back(*target);
       notes.push_back("an unfinished save " + temp.string() + " was moved aside to " +
                       target->string());
@@ -448,20 +436,24 @@ void FilePrefStore::Load() {
 
   if (!notes.empty()) {
     report_.message = "prefs: " + Join(notes, "; ");
-    Log(report_.message);
+    LogWarning(report_.message);
   }
+  if (!report_.quarantined.empty()) PutAside::Prune(file_);
 }
 
 bool FilePrefStore::Save() {
   std::string error;
   AtomicWriteOptions options;
   options.keepBackup = keepBackup_;
+  options.onStep = onStep_;
   if (!WriteFileAtomically(file_, Serialize(values_), options, &error)) {
-    Log("prefs: could not save " + file_.string() + ": " + error +
-        "; the values stay in memory and the last saved file is kept");
+    LogError("prefs: could not save " + file_.string() + ": " + error +
+             "; the values stay in memory and the last saved file is kept");
+    lastSaveFailed_ = true;
     return false;
   }
   keepBackup_ = true;
+  lastSaveFailed_ = false;
   return true;
 }
 

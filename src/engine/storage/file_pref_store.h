@@ -1,11 +1,13 @@
 // The preference store kept in a file of the persistent-data folder (e.g. prefs.dat).
 //
 // The file is read once, when the store is made; `Save` writes the whole map through a temporary
-// file that is flushed and renamed over the old one, and the file it replaces stays as
-// "<file>.bak". A damaged file (unreadable, cut short, empty, garbage, failing its checksum) is
-// never overwritten: it is moved aside as "<file>.corrupt-YYYYMMDD-HHMMSS", the backup is read in
-// its place, and one log line tells what happened. A failed save logs one line, answers false
-// and keeps the values in memory, so a later save can still succeed.
+// file that is flushed and renamed over the old one in one step, and the file it replaces stays
+// as "<file>.bak" (atomic_file.h), so the file is a complete save at every moment. A damaged
+// file (unreadable, cut short, empty, garbage, failing its checksum) is never overwritten: it is
+// moved aside as "<file>.corrupt-YYYYMMDD-HHMMSS", the backup is read in its place, and one
+// warning tells what happened; only the newest few put-aside files are kept (put_aside.h). A
+// failed save logs an error, answers false and keeps the values in memory, so a later save can
+// still succeed; `lastSaveFailed` tells the run's end whether the file holds the latest values.
 //
 // The file is UTF-8 text:
 //   marrowfall-prefs 1
@@ -15,6 +17,7 @@
 //   crc32 1a2b3c4d              CRC-32 of every byte before this line
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -45,9 +48,15 @@ class FilePrefStore final : public PrefStore {
  public:
   explicit FilePrefStore(std::filesystem::path file);
 
+  // A file larger than this is no save of ours: it is put aside unread.
+  static constexpr std::uintmax_t kMaxFileBytes = 16 * 1024 * 1024;
+
   bool Save() override;
 
   const std::filesystem::path& path() const { return file_; }
+  bool lastSaveFailed() const override { return lastSaveFailed_; }
+  // Test hook: called at each step of every save (see AtomicWriteOptions::onStep).
+  void SetSaveStepHook(void (*onStep)(const char* step)) { onStep_ = onStep; }
   const PrefLoadReport& loadReport() const { return report_; }
 
   // The file form of a map, and back. `Parse` answers false with a reason naming the line.
@@ -63,6 +72,8 @@ class FilePrefStore final : public PrefStore {
   // False while a damaged file could not be moved aside: the next save must not make it the
   // backup in place of the good one.
   bool keepBackup_ = true;
+  bool lastSaveFailed_ = false;
+  void (*onStep_)(const char* step) = nullptr;
 };
 
 }  // namespace engine

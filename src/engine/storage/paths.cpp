@@ -30,7 +30,7 @@ std::filesystem::path DefaultDataRoot() {
   std::error_code ec;
   std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
   if (ec) {
-    Log("paths: cannot find the executable (" + ec.message() + "); using ./data");
+    LogWarning("paths: cannot find the executable (" + ec.message() + "); using ./data");
     return "data";
   }
   return exe.parent_path() / "data";
@@ -82,8 +82,8 @@ const std::filesystem::path& PersistentDataPath() {
     std::error_code ec;
     std::filesystem::create_directories(*state.persistent, ec);
     if (ec) {
-      Log("paths: cannot create the data folder " + state.persistent->string() + ": " +
-          ec.message());
+      LogWarning("paths: cannot create the data folder " + state.persistent->string() + ": " +
+                 ec.message());
     }
   }
   return *state.persistent;
@@ -94,17 +94,21 @@ void SetPersistentDataPath(const std::filesystem::path& folder) {
   State().persistentEnsured = false;
 }
 
+void ForgetPaths() {
+  State() = PathState{};
+}
+
 std::optional<std::string> ReadTextResource(std::string_view relativePath) {
   const std::filesystem::path relative{std::string(relativePath)};
   if (!StaysInside(relative)) {
-    Log("resources: refused the path \"" + std::string(relativePath) +
-        "\" (it must stay inside the data folder)");
+    LogWarning("resources: refused the path \"" + std::string(relativePath) +
+               "\" (it must stay inside the data folder)");
     return std::nullopt;
   }
   const std::filesystem::path file = DataRoot() / relative;
   std::string error;
   std::optional<std::string> text = ReadWholeFile(file, &error);
-  if (!text) Log("resources: cannot read " + file.string() + ": " + error);
+  if (!text) LogWarning("resources: cannot read " + file.string() + ": " + error);
   return text;
 }
 

@@ -18,6 +18,10 @@ void SetDataRoot(const std::filesystem::path& root);
 const std::filesystem::path& PersistentDataPath();
 void SetPersistentDataPath(const std::filesystem::path& folder);
 
+// Forgets the data root and persistent-data folder set so far: the next reads take the defaults
+// again, as a new process would.
+void ForgetPaths();
+
 // Reads a text file under the data root, e.g. "levels/intro.txt". None when it is missing or
 // unreadable (a log line names the file).
 std::optional<std::string> ReadTextResource(std::string_view relativePath);

@@ -31,6 +31,8 @@ class PrefStore {
 
   // Makes the current values durable. False when that failed; what was saved before is kept.
   virtual bool Save() = 0;
+  // True when the last `Save` failed: the values in memory are newer than what is stored.
+  virtual bool lastSaveFailed() const { return false; }
 
   const std::map<std::string, Value>& values() const { return values_; }
 

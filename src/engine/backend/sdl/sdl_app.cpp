@@ -45,7 +45,7 @@ SdlApp::~SdlApp() {
 
 bool SdlApp::Open() {
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    Log(std::string("Cannot open the game's window: ") + SDL_GetError());
+    LogError(std::string("Cannot open the game's window: ") + SDL_GetError());
     return false;
   }
   videoStarted_ = true;
@@ -55,7 +55,7 @@ bool SdlApp::Open() {
   window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                              options_.width, options_.height, flags);
   if (!window_) {
-    Log(std::string("Cannot open the game's window: ") + SDL_GetError());
+    LogError(std::string("Cannot open the game's window: ") + SDL_GetError());
     return false;
   }
   SDL_SetWindowMinimumSize(window_, 320, 180);
@@ -86,8 +86,8 @@ bool SdlApp::MakeRenderer(bool software) {
   if (!software) {
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_)
-      Log(std::string("No accelerated renderer (") + SDL_GetError() +
-          "); drawing with the software renderer.");
+      LogWarning(std::string("No accelerated renderer (") + SDL_GetError() +
+                 "); drawing with the software renderer.");
   }
   if (!renderer_) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);
@@ -95,7 +95,7 @@ bool SdlApp::MakeRenderer(bool software) {
     onSurface_ = renderer_ != nullptr;
   }
   if (!renderer_) {
-    Log(std::string("Cannot draw into the game's window: ") + SDL_GetError());
+    LogError(std::string("Cannot draw into the game's window: ") + SDL_GetError());
     return false;
   }
   SDL_RendererInfo info;

@@ -30,14 +30,14 @@ SdlAudioDevice::~SdlAudioDevice() {
 bool SdlAudioDevice::Open() {
   if (open_) return true;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log(std::string("No sound: the audio system did not start (") + SDL_GetError() +
-        "). The game runs silent.");
+    LogWarning(std::string("No sound: the audio system did not start (") + SDL_GetError() +
+               "). The game runs silent.");
     return false;
   }
   audioStarted_ = true;
   if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    Log(std::string("No sound: no audio device could be opened (") + Mix_GetError() +
-        "). The game runs silent.");
+    LogWarning(std::string("No sound: no audio device could be opened (") + Mix_GetError() +
+               "). The game runs silent.");
     return false;
   }
   int channels = 0;

@@ -10,19 +10,19 @@ namespace engine {
 
 bool RenderScreenshot(World& world, const std::filesystem::path& path, int width, int height) {
   if (width <= 0 || height <= 0) {
-    Log(path.string() + ": a screenshot needs a size, not " + std::to_string(width) + "x" +
-        std::to_string(height));
+    LogError(path.string() + ": a screenshot needs a size, not " + std::to_string(width) + "x" +
+             std::to_string(height));
     return false;
   }
   SoftwareCanvas canvas(width, height);
   if (!canvas.Render(world)) {
-    Log(path.string() + ": the screenshot could not be drawn");
+    LogError(path.string() + ": the screenshot could not be drawn");
     return false;
   }
   const std::vector<std::uint8_t> pixels = canvas.Pixels();
   std::string error;
   if (!PngWriter::Write(path, width, height, pixels.data(), error)) {
-    Log(path.string() + ": " + error);
+    LogError(path.string() + ": " + error);
     return false;
   }
   return true;

@@ -19,19 +19,36 @@ constexpr size_t kKeepLines = 400;
 constexpr int kIdleFrames = 90;
 constexpr SDL_Color kOutline{34, 26, 40, 255};
 
+// The font fontconfig found (looked up once), and whether its absence was told.
+struct FontSearch {
+  std::optional<std::optional<std::filesystem::path>> found;
+  bool told = false;
+};
+
+FontSearch& Search() {
+  static FontSearch search;
+  return search;
+}
+
 }  // namespace
 
 std::optional<std::filesystem::path> SdlText::SystemFont() {
-  static const std::optional<std::filesystem::path> font = FindCjkFont();
-  return font;
+  FontSearch& search = Search();
+  if (!search.found) search.found = FindCjkFont();
+  return *search.found;
+}
+
+void SdlText::ForgetSystemFont() {
+  Search() = FontSearch{};
 }
 
 SdlText::SdlText(SDL_Renderer* renderer, const std::optional<std::filesystem::path>& fontPath)
     : renderer_(renderer) {
-  static bool told = false;
+  bool& told = Search().told;
   const std::optional<std::filesystem::path> path = fontPath ? fontPath : SystemFont();
   if (TTF_Init() != 0) {
-    if (!told) Log(std::string("No text: the font library did not start: ") + TTF_GetError());
+    if (!told)
+      LogWarning(std::string("No text: the font library did not start: ") + TTF_GetError());
     told = true;
     return;
   }
@@ -39,8 +56,8 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::optional<std::filesystem::pa
   TTF_Font* probe = path ? TTF_OpenFont(path->c_str(), 16) : nullptr;
   if (!probe) {
     if (!told) {
-      Log(MissingCjkFontMessage() + " The game runs without text.");
-      if (path) Log(path->string() + ": " + TTF_GetError());
+      LogWarning(MissingCjkFontMessage() + " The game runs without text.");
+      if (path) LogWarning(path->string() + ": " + TTF_GetError());
     }
     told = true;
     return;

@@ -54,6 +54,9 @@ class SdlText {
 
   // The CJK font of this machine, looked up once per run.
   static std::optional<std::filesystem::path> SystemFont();
+  // Forgets the font looked up and the message told, so the next text looks again as a new
+  // process would.
+  static void ForgetSystemFont();
 
  private:
   using LineKey = std::tuple<std::string, int, std::uint32_t, int>;

@@ -37,13 +37,13 @@ SoftwareCanvas::SoftwareCanvas(int width, int height,
     : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
   impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
   if (!impl_->surface) {
-    Log(std::string("Cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
-        " picture: " + SDL_GetError());
+    LogError(std::string("Cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+             " picture: " + SDL_GetError());
     return;
   }
   impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) {
-    Log(std::string("Cannot start the software renderer: ") + SDL_GetError());
+    LogError(std::string("Cannot start the software renderer: ") + SDL_GetError());
     return;
   }
   impl_->textures = std::make_unique<SdlTextureCache>(impl_->renderer, TextureStore::shared());
