@@ -171,7 +171,7 @@ TextFile TextFile::Read(const std::filesystem::path& path, std::vector<std::stri
 TextFile TextFile::LoadFromDataRoot(std::string_view name) {
   std::vector<std::string> errors;
   TextFile file = Read(engine::DataRoot() / "texts" / name, errors);
-  for (const std::string& e : errors) engine::Log(e);
+  for (const std::string& e : errors) engine::LogWarning(e);
   return file;
 }
 

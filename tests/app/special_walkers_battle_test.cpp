@@ -61,7 +61,7 @@ enemies_scene::Figures WalkerFigures() {
 }
 
 void BuildWholeBattle(engine::Scene& scene) {
-  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures()});
+  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures(), {}});
 }
 
 struct Outcome {
@@ -212,6 +212,8 @@ TEST(SpecialWalkersCheck, LevelFilesWithEverySpecialKindAndTheKamikazeSectionPas
   }
   std::filesystem::create_directories(root / "settings");
   WriteBytes(root / "settings/stars.txt", StarPriceTable::BuiltInText());
+  WriteBytes(root / "settings/store.json",
+             ReadBytes(std::filesystem::path(MF_SOURCE_DATA_DIR) / "settings/store.json"));
   for (const char* folder : {"texts", "art", "figures", "sounds"})
     std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder, root / folder,
                           std::filesystem::copy_options::recursive);

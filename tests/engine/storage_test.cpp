@@ -492,5 +492,20 @@ TEST(Paths, ReadTextResourceStaysInsideTheDataRoot) {
   EXPECT_EQ(log.lines().size(), 4u);
 }
 
+TEST(Paths, ReadTextResourceRefusesAFileLargerThanAnyDataFile) {
+  ScratchFolder folder;
+  std::filesystem::create_directory(folder / "data");
+  SetDataRoot(folder / "data");
+  const std::filesystem::path big = folder / "data" / "big.json";
+  WriteBytes(big, "{}");
+  std::filesystem::resize_file(big, kMaxTextResourceBytes + 1);  // sparse: costs no disk
+
+  LogCapture log;
+  EXPECT_EQ(ReadTextResource("big.json"), std::nullopt);
+  EXPECT_TRUE(log.Contains("big.json"));
+  std::filesystem::resize_file(big, kMaxTextResourceBytes);
+  EXPECT_TRUE(ReadTextResource("big.json").has_value());
+}
+
 }  // namespace
 }  // namespace engine

@@ -141,7 +141,9 @@ TEST_F(Allies, TheEarthquakeDropsSixStonesOverColumnsThreeToTenThatHit) {
     EXPECT_GE(starts[i].x, PathClass::XToCellCenterX(3) - 1e-4f);
     EXPECT_LE(starts[i].x, PathClass::XToCellCenterX(10) + 1e-4f);
     EXPECT_NEAR(PathClass::YToCellCenterY(-1), starts[i].y, 1e-3f);
-    if (i > 0) EXPECT_NEAR(0.2f, times[i] - times[i - 1], 0.05f);
+    if (i > 0) {
+      EXPECT_NEAR(0.2f, times[i] - times[i - 1], 0.05f);
+    }
   }
   int hurt = 0;
   for (StandingEnemy* e : row) hurt += e->health() < 100;

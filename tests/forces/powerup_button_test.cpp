@@ -27,7 +27,9 @@ TEST(PowerupBadge, ShowsStoredAndFreeChargesUpTo99AndNoneWhenLocked) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.stored);
     EXPECT_EQ(c.shown, PowerupButton::ShownCount(c.canUse, c.stored, c.extra));
-    if (c.shown >= 0) EXPECT_EQ(c.badge, PowerupButton::BadgeText(c.shown));
+    if (c.shown >= 0) {
+      EXPECT_EQ(c.badge, PowerupButton::BadgeText(c.shown));
+    }
   }
 }
 

@@ -83,7 +83,7 @@ bool ClipLibrary::LoadFolder(const std::filesystem::path& folder,
   for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
     if (it->path().extension() == ".json") files.push_back(it->path());
   auto report = [&](const std::string& line) {
-    Log(line);
+    LogWarning(line);
     if (errors) errors->push_back(line);
   };
   if (ec) {

@@ -106,6 +106,13 @@ std::optional<std::string> ReadTextResource(std::string_view relativePath) {
     return std::nullopt;
   }
   const std::filesystem::path file = DataRoot() / relative;
+  std::error_code code;
+  const std::uintmax_t size = std::filesystem::file_size(file, code);
+  if (!code && size > kMaxTextResourceBytes) {
+    LogWarning("resources: refused " + file.string() + ": it holds " + std::to_string(size) +
+               " bytes, more than a data file may (" + std::to_string(kMaxTextResourceBytes) + ")");
+    return std::nullopt;
+  }
   std::string error;
   std::optional<std::string> text = ReadWholeFile(file, &error);
   if (!text) LogWarning("resources: cannot read " + file.string() + ": " + error);

@@ -2,6 +2,7 @@
 // settings) and the persistent-data folder (saves, the install id, statistics).
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,8 +23,12 @@ void SetPersistentDataPath(const std::filesystem::path& folder);
 // again, as a new process would.
 void ForgetPaths();
 
-// Reads a text file under the data root, e.g. "levels/intro.txt". None when it is missing or
-// unreadable (a log line names the file).
+// The largest text resource read: no data file of the game comes near it, and a larger one
+// (a mistake, or an endless device behind the name) is refused unread.
+inline constexpr std::uintmax_t kMaxTextResourceBytes = 16u << 20;
+
+// Reads a text file under the data root, e.g. "levels/intro.txt". None when it is missing,
+// unreadable or larger than kMaxTextResourceBytes (a log line names the file).
 std::optional<std::string> ReadTextResource(std::string_view relativePath);
 
 }  // namespace engine
