@@ -134,10 +134,7 @@ engine::Object* FigureRenderer::Bone(const std::string& part, bool create) {
 bool FigureRenderer::AnyClipPlaying() const {
   const auto* anim = object().GetComponent<engine::Animation>();
   if (!anim || !anim->figure()) return false;
-  for (const auto& [name, clip] : anim->figure()->clips)
-    if (const engine::AnimationState* s = anim->State(name); s && s->enabled && s->weight > 0)
-      return true;
-  return false;
+  return anim->anyWeighted();
 }
 
 const FigureRenderer::Posed& FigureRenderer::PoseOf(const engine::Figure& figure,

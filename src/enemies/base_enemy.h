@@ -97,6 +97,8 @@ class BaseEnemy : public engine::Component {
   // The spawner calls it right after making the enemy.
   virtual void Appearance() {}
   virtual Orvex::Box _GetCollider();
+  // The shots pass over an enemy whose `_collider` is well apart from theirs before they ask;
+  // an override may hit less than `_collider`, never more.
   virtual Orvex::IntersectResult IsCollision(const Orvex::Circle& circle);
   virtual Orvex::IntersectResult IsCollision(const Orvex::Segment& segment);
   virtual bool CanCollide();

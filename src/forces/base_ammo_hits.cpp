@@ -1,4 +1,11 @@
 // The projectiles' hit tests against the living enemies and the shelves, and their damage.
+//
+// Before the exact test of a collider against an enemy's box, the two boxes around them are
+// compared: an enemy whose box lies clearly apart from the collider's is passed over, which is
+// most of them. The margin is far wider than any rounding of the exact tests, so no hit they
+// would find is lost, and the enemies are still tried in the same order.
+#include <algorithm>
+#include <cmath>
 #include <memory>
 
 #include "battle/const.h"
@@ -11,6 +18,30 @@
 #include "forces/boom.h"
 
 namespace {
+
+// The bounds of a collider, widened by a margin that grows with the coordinates.
+struct Reach {
+  engine::Vec2 lo;
+  engine::Vec2 hi;
+
+  Reach(engine::Vec2 a, engine::Vec2 b, float radius) {
+    lo = {std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius};
+    hi = {std::max(a.x, b.x) + radius, std::max(a.y, b.y) + radius};
+    const float size =
+        std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y), radius});
+    const float margin = 1e-3f * (1 + size);
+    lo = {lo.x - margin, lo.y - margin};
+    hi = {hi.x + margin, hi.y + margin};
+  }
+  explicit Reach(const Orvex::Segment& s) : Reach(s.start(), s.end(), 0) {}
+  explicit Reach(const Orvex::Circle& c) : Reach(c.center(), c.center(), std::fabs(c.radius())) {}
+
+  // False only when the box is certainly apart (a NaN anywhere keeps it in).
+  bool Meets(const Orvex::Box& box) const {
+    return !(box.end().x < lo.x || box.start().x > hi.x || box.end().y < lo.y ||
+             box.start().y > hi.y);
+  }
+};
 
 // Walks the living enemies by index, so that a walk allocates nothing and an enemy made during
 // it is still seen; an enemy gone meanwhile reads as none and is passed over.
@@ -26,8 +57,13 @@ void ForEachEnemy(Fn&& fn) {
 Orvex::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Orvex::Segment& collider,
                                                        bool allEnemies, BaseEnemy* excludeEnemy) {
   Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
+  const Reach reach(collider);
   ForEachEnemy([&](BaseEnemy& enemy) {
     if (&enemy == excludeEnemy) return true;
+    if (!reach.Meets(enemy.GetCollider())) {
+      result = Orvex::IntersectResult::noExist;
+      return true;
+    }
     result = enemy.IsCollision(collider);
     if (!result.isExist) return true;
     Impact(&enemy);
@@ -42,7 +78,12 @@ Orvex::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Orvex::Segment& col
 
 Orvex::IntersectResult BaseAmmo::IsCollisionCircleEnemy(const Orvex::Circle& collider) {
   Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
+  const Reach reach(collider);
   ForEachEnemy([&](BaseEnemy& enemy) {
+    if (!reach.Meets(enemy.GetCollider())) {
+      result = Orvex::IntersectResult::noExist;
+      return true;
+    }
     result = enemy.IsCollision(collider);
     if (!result.isExist) return true;
     Impact(&enemy);
@@ -91,8 +132,11 @@ template <class Fn>
 void BaseAmmo::ForEachInArea(Fn&& fn) {
   const float r = _damageRadius * CONST::CELL_RADIUS;
   const Orvex::Circle circle(transform().position().xy(), r);
+  const Reach reach(circle);
   ForEachEnemy([&](BaseEnemy& enemy) {
-    if (Orvex::CollisionClass::GetIntersect(circle, enemy.GetCollider()).isExist) fn(enemy);
+    if (reach.Meets(enemy.GetCollider()) &&
+        Orvex::CollisionClass::GetIntersect(circle, enemy.GetCollider()).isExist)
+      fn(enemy);
     return true;
   });
 }

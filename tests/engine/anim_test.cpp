@@ -94,6 +94,26 @@ TEST(AnimationTest, PlaysAdvancesLoopsAndHoldsTheEnd) {
   EXPECT_NEAR(anim.PoseOf("head").offset.y, 1, 1e-5) << "holds its last pose";
 }
 
+TEST(AnimationTest, ClipIdsFindTheSameStatesAsNames) {
+  engine::TestHost host;
+  auto& anim = host.world().CreateObject("w").AddComponent<engine::Animation>();
+  anim.SetFigure(std::make_shared<engine::Figure>(Parse()));
+  const engine::ClipId mov = engine::ClipId::Of("mov");
+  EXPECT_EQ(mov, engine::ClipId::Of(std::string("mo") + "v"));
+  EXPECT_EQ(mov.name(), "mov");
+  EXPECT_EQ(anim.State(mov), anim.State("mov"));
+  EXPECT_EQ(anim.State(mov)->id, mov);
+  EXPECT_EQ(anim.State(engine::ClipId()), nullptr);
+  EXPECT_TRUE(engine::ClipId::Find("a clip no figure has").empty()) << "a query adds no name";
+  EXPECT_FALSE(anim.Play(engine::ClipId::Of("fly")));
+  ASSERT_TRUE(anim.Play(mov));
+  EXPECT_TRUE(anim.IsPlaying("mov"));
+  ASSERT_TRUE(anim.CrossFade(engine::ClipId::Of("at"), 0.2f));
+  EXPECT_NEAR(anim.ClipLength(engine::ClipId::Of("at")), 1.0f, 1e-6);
+  anim.Stop(mov);
+  EXPECT_FALSE(anim.IsPlaying(mov));
+}
+
 TEST(AnimationTest, CrossFadeBlendsThenStopsTheOld) {
   engine::TestHost host;
   auto& anim = host.world().CreateObject("w").AddComponent<engine::Animation>();

@@ -4,7 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
-
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -214,6 +214,73 @@ TEST_F(CoreTest, RotatedParentMovesChild) {
   o.transform().SetLocalPosition({1, 0, 0});
   EXPECT_NEAR(o.transform().position().x, 0, 1e-5);
   EXPECT_NEAR(o.transform().position().y, 1, 1e-5);
+}
+
+// A position read once is kept; every way the transform or a parent above it changes is seen
+// by the next read, down to the grandchildren.
+TEST_F(CoreTest, WorldPositionFollowsEveryChangeAboveIt) {
+  Object& root = world.CreateObject("root");
+  Object& mid = world.CreateObject("mid", &root);
+  Object& leaf = world.CreateObject("leaf", &mid);
+  leaf.transform().SetLocalPosition({1, 0, 0});
+  Object& other = world.CreateObject("other");
+  other.transform().SetLocalPosition({0, 50, 0});
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+    engine::Vec3 leafAfter;
+  };
+  const Change changes[] = {
+      {"root moved",
+       [&] {
+         root.transform().SetLocalPosition({10, 0, 0});
+       },
+       {11, 0, 0}},
+      {"root translated",
+       [&] {
+         root.transform().Translate({0, 5, 0});
+       },
+       {11, 5, 0}},
+      {"mid scaled",
+       [&] {
+         mid.transform().SetLocalScale({3, 3, 1});
+       },
+       {13, 5, 0}},
+      {"mid turned",
+       [&] {
+         mid.transform().SetLocalEulerAngles({0, 0, 90});
+       },
+       {10, 8, 0}},
+      {"root placed in the world",
+       [&] {
+         root.transform().SetPosition({0, 0, 0});
+       },
+       {0, 3, 0}},
+      {"mid moved under other", [&] { mid.SetParent(&other, false); }, {0, 53, 0}},
+      {"other moved",
+       [&] {
+         other.transform().SetLocalPosition({0, 60, 0});
+       },
+       {0, 63, 0}},
+  };
+  for (const Change& c : changes) {
+    SCOPED_TRACE(c.what);
+    (void)leaf.transform().position();  // read before the change, so a cache would hold it
+    c.apply();
+    const engine::Vec3 p = leaf.transform().position();
+    EXPECT_NEAR(p.x, c.leafAfter.x, 1e-4);
+    EXPECT_NEAR(p.y, c.leafAfter.y, 1e-4);
+  }
+}
+
+TEST_F(CoreTest, RemovedChildStillFollowsItsParent) {
+  Object& parent = world.CreateObject("p");
+  Object& o = world.CreateObject("o", &parent);
+  o.transform().SetLocalPosition({1, 0, 0});
+  (void)o.transform().position();
+  world.DestroyImmediate(o);
+  parent.transform().SetLocalPosition({5, 0, 0});
+  EXPECT_NEAR(o.transform().position().x, 6, 1e-5);
 }
 
 // --- routines and delayed calls --------------------------------------------------------------

@@ -9,17 +9,35 @@ void Animation::SetFigure(std::shared_ptr<const Figure> figure) {
   figure_ = std::move(figure);
   states_.clear();
   if (!figure_) return;
-  for (const auto& [name, clip] : figure_->clips) states_[name].clip = clip;
+  // The figure's clips come in the order of their names.
+  states_.reserve(figure_->clips.size());
+  for (const auto& [name, clip] : figure_->clips) {
+    AnimationState& s = states_.emplace_back();
+    s.clip = clip;
+    s.id = ClipId::Of(name);
+  }
 }
 
+// A figure has a handful of clips: a walk over them beats any map.
 AnimationState* Animation::State(const std::string& clip) {
-  auto it = states_.find(clip);
-  return it == states_.end() ? nullptr : &it->second;
+  for (AnimationState& s : states_)
+    if (s.clip->name == clip) return &s;
+  return nullptr;
 }
 
 const AnimationState* Animation::State(const std::string& clip) const {
-  auto it = states_.find(clip);
-  return it == states_.end() ? nullptr : &it->second;
+  return const_cast<Animation*>(this)->State(clip);
+}
+
+AnimationState* Animation::State(ClipId clip) {
+  if (clip.empty()) return nullptr;
+  for (AnimationState& s : states_)
+    if (s.id == clip) return &s;
+  return nullptr;
+}
+
+const AnimationState* Animation::State(ClipId clip) const {
+  return const_cast<Animation*>(this)->State(clip);
 }
 
 float Animation::ClipLength(const std::string& clip) const {
@@ -27,10 +45,14 @@ float Animation::ClipLength(const std::string& clip) const {
   return s ? s->length() : 0;
 }
 
-bool Animation::Play(const std::string& clip) {
-  AnimationState* target = State(clip);
+float Animation::ClipLength(ClipId clip) const {
+  const AnimationState* s = State(clip);
+  return s ? s->length() : 0;
+}
+
+bool Animation::Play(AnimationState* target) {
   if (!target) return false;
-  for (auto& [name, s] : states_) {
+  for (AnimationState& s : states_) {
     if (&s == target) continue;
     s.enabled = false;
     s.weight = 0;
@@ -44,13 +66,12 @@ bool Animation::Play(const std::string& clip) {
   return true;
 }
 
-bool Animation::CrossFade(const std::string& clip, float fadeSeconds) {
+bool Animation::CrossFade(AnimationState* target, float fadeSeconds) {
   const float rate = 1.0f / fadeSeconds;
   // No fade (0, negative, NaN, or too short for a finite rate) plays at once.
-  if (!(fadeSeconds > 0) || !std::isfinite(rate)) return Play(clip);
-  AnimationState* target = State(clip);
+  if (!(fadeSeconds > 0) || !std::isfinite(rate)) return Play(target);
   if (!target) return false;
-  for (auto& [name, s] : states_) {
+  for (AnimationState& s : states_) {
     if (&s == target || !s.enabled) continue;
     s.fadeRate = -rate;
   }
@@ -64,37 +85,35 @@ bool Animation::CrossFade(const std::string& clip, float fadeSeconds) {
 }
 
 void Animation::Stop() {
-  for (auto& [name, s] : states_) {
-    s.enabled = false;
-    s.weight = 0;
-    s.fadeRate = 0;
-    s.time = 0;
-  }
+  for (AnimationState& s : states_) Stop(&s);
 }
 
-void Animation::Stop(const std::string& clip) {
-  if (AnimationState* s = State(clip)) {
-    s->enabled = false;
-    s->weight = 0;
-    s->fadeRate = 0;
-    s->time = 0;
-  }
+void Animation::Stop(AnimationState* s) {
+  if (!s) return;
+  s->enabled = false;
+  s->weight = 0;
+  s->fadeRate = 0;
+  s->time = 0;
 }
 
-bool Animation::IsPlaying(const std::string& clip) const {
-  const AnimationState* s = State(clip);
+bool Animation::IsPlaying(const AnimationState* s) {
   return s && s->enabled && (s->clip->loop || s->time < s->length());
 }
 
 bool Animation::isPlaying() const {
   return std::any_of(states_.begin(), states_.end(),
-                     [this](const auto& entry) { return IsPlaying(entry.first); });
+                     [](const AnimationState& s) { return IsPlaying(&s); });
+}
+
+bool Animation::anyWeighted() const {
+  return std::any_of(states_.begin(), states_.end(),
+                     [](const AnimationState& s) { return s.enabled && s.weight > 0; });
 }
 
 std::string Animation::current() const {
   const AnimationState* best = nullptr;
-  for (const auto& [name, s] : states_)
-    if (IsPlaying(name) && (!best || s.weight > best->weight)) best = &s;
+  for (const AnimationState& s : states_)
+    if (IsPlaying(&s) && (!best || s.weight > best->weight)) best = &s;
   return best ? best->name() : std::string();
 }
 
@@ -102,7 +121,7 @@ PartPose Animation::PoseOf(const std::string& part) const {
   PartPose sum{0, {0, 0}, {0, 0}, false};
   float total = 0;
   const AnimationState* strongest = nullptr;
-  for (const auto& [name, s] : states_) {
+  for (const AnimationState& s : states_) {
     if (!s.enabled || s.weight <= 0) continue;
     const ClipTrack* track = s.clip->Track(part);
     const float t = s.clip->loop || s.time < s.length() ? s.time : s.length();
@@ -124,7 +143,7 @@ PartPose Animation::PoseOf(const std::string& part) const {
 }
 
 void Animation::Advance(float seconds) {
-  for (auto& [name, s] : states_) {
+  for (AnimationState& s : states_) {
     if (!s.enabled) continue;
     // Any speed may reach here (an enemy's speed factor from its level); a step that is not a
     // finite number stands still, and a looping clip wraps in one step however far it went.

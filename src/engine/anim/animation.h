@@ -3,12 +3,16 @@
 // States advance by the scaled frame time × their speed in the component's Tick; a disabled
 // player stands still and keeps its place (the battle's pause). A clip that does not loop stops
 // at its end and holds its last pose.
+//
+// Each clip is found by name or, without touching a string, by its ClipId; the states are kept
+// in the order of their names.
 #pragma once
 
-#include <map>
 #include <memory>
 #include <string>
+#include <vector>
 
+#include "engine/anim/clip_id.h"
 #include "engine/anim/figure.h"
 #include "engine/core/component.h"
 
@@ -16,6 +20,7 @@ namespace engine {
 
 struct AnimationState {
   std::shared_ptr<const AnimClip> clip;
+  ClipId id;
   float time = 0;
   float speed = 1;
   float weight = 0;
@@ -37,18 +42,29 @@ class Animation : public Component {
   // The state of that clip, or nullptr when the figure has no such clip.
   AnimationState* State(const std::string& clip);
   const AnimationState* State(const std::string& clip) const;
+  AnimationState* State(ClipId clip);
+  const AnimationState* State(ClipId clip) const;
   // The clip's length in seconds; 0 for a missing clip.
   float ClipLength(const std::string& clip) const;
+  float ClipLength(ClipId clip) const;
 
   // Plays the clip at once and stops the others; a clip already playing keeps its time.
   // False when the figure has no such clip.
-  bool Play(const std::string& clip);
+  bool Play(const std::string& clip) { return Play(State(clip)); }
+  bool Play(ClipId clip) { return Play(State(clip)); }
   // Fades the clip in over `fadeSeconds` (at once for 0 or less) and the others out.
-  bool CrossFade(const std::string& clip, float fadeSeconds);
+  bool CrossFade(const std::string& clip, float fadeSeconds) {
+    return CrossFade(State(clip), fadeSeconds);
+  }
+  bool CrossFade(ClipId clip, float fadeSeconds) { return CrossFade(State(clip), fadeSeconds); }
   void Stop();
-  void Stop(const std::string& clip);
-  bool IsPlaying(const std::string& clip) const;
+  void Stop(const std::string& clip) { Stop(State(clip)); }
+  void Stop(ClipId clip) { Stop(State(clip)); }
+  bool IsPlaying(const std::string& clip) const { return IsPlaying(State(clip)); }
+  bool IsPlaying(ClipId clip) const { return IsPlaying(State(clip)); }
   bool isPlaying() const;
+  // True when any clip is switched on with some weight (it shapes the pose, even held at its end).
+  bool anyWeighted() const;
   // The clip with the largest weight that is playing, or empty.
   std::string current() const;
 
@@ -60,8 +76,13 @@ class Animation : public Component {
   void Tick() override;
 
  private:
+  bool Play(AnimationState* target);
+  bool CrossFade(AnimationState* target, float fadeSeconds);
+  static void Stop(AnimationState* s);
+  static bool IsPlaying(const AnimationState* s);
+
   std::shared_ptr<const Figure> figure_;
-  std::map<std::string, AnimationState> states_;
+  std::vector<AnimationState> states_;
 };
 
 }  // namespace engine

@@ -1,26 +1,6 @@
 #include "engine/core/handle.h"
 
-#include <vector>
-
 namespace engine {
-namespace {
-
-struct Slot {
-  std::uint32_t generation = 1;
-  bool alive = false;
-};
-
-struct Table {
-  std::vector<Slot> slots;
-  std::vector<std::uint32_t> free;
-};
-
-Table& table() {
-  static Table t;
-  return t;
-}
-
-}  // namespace
 
 HandleId HandleTable::Acquire() {
   Table& t = table();
@@ -43,12 +23,6 @@ void HandleTable::Release(HandleId id) {
   slot.alive = false;
   if (++slot.generation == 0) slot.generation = 1;
   t.free.push_back(id.index);
-}
-
-bool HandleTable::IsAlive(HandleId id) {
-  const Table& t = table();
-  return id.generation != 0 && id.index < t.slots.size() && t.slots[id.index].alive &&
-         t.slots[id.index].generation == id.generation;
 }
 
 }  // namespace engine

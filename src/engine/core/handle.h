@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace engine {
 
@@ -20,7 +21,26 @@ class HandleTable {
  public:
   static HandleId Acquire();
   static void Release(HandleId id);
-  static bool IsAlive(HandleId id);
+  // Here in the header: every Ref read asks it, many times a frame.
+  static bool IsAlive(HandleId id) {
+    const Table& t = table();
+    return id.generation != 0 && id.index < t.slots.size() && t.slots[id.index].alive &&
+           t.slots[id.index].generation == id.generation;
+  }
+
+ private:
+  struct Slot {
+    std::uint32_t generation = 1;
+    bool alive = false;
+  };
+  struct Table {
+    std::vector<Slot> slots;
+    std::vector<std::uint32_t> free;
+  };
+  static Table& table() {
+    static Table t;
+    return t;
+  }
 };
 
 template <class T>

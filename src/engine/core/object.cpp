@@ -138,6 +138,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
   }
   parent_ = parent;
   (parent ? parent->children_ : scene_->roots_).push_back(this);
+  transform_.MarkChanged();
 
   if (keepWorldPosition) {
     transform_.SetPosition(worldPos);

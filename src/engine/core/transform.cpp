@@ -9,12 +9,23 @@ Affine Transform::ParentMatrix() const {
   return parent ? parent->transform().WorldMatrix() : Affine{};
 }
 
-Affine Transform::WorldMatrix() const {
-  return ParentMatrix() * LocalMatrix();
+const Affine& Transform::WorldMatrix() const {
+  // A removed object is out of its parent's list of children, so it hears of no parent's move:
+  // it rebuilds on every read.
+  if (stale_ || owner_.removed()) {
+    world_ = ParentMatrix() * LocalMatrix();
+    stale_ = false;
+  }
+  return world_;
+}
+
+void Transform::MarkStale() {
+  stale_ = true;
+  for (Object* child : owner_.children()) child->transform().MarkChanged();
 }
 
 void Transform::SetPosition(Vec3 world) {
-  localPosition_ = ParentMatrix().Inverse().Apply(world);
+  SetLocalPosition(ParentMatrix().Inverse().Apply(world));
 }
 
 Vec3 Transform::eulerAngles() const {
@@ -25,7 +36,7 @@ Vec3 Transform::eulerAngles() const {
 
 void Transform::SetEulerAngles(Vec3 world) {
   Object* parent = owner_.parent();
-  localEuler_ = parent ? world - parent->transform().eulerAngles() : world;
+  SetLocalEulerAngles(parent ? world - parent->transform().eulerAngles() : world);
 }
 
 Vec3 Transform::lossyScale() const {

@@ -1,4 +1,9 @@
 // The position, rotation and scale of an object relative to its parent.
+//
+// The world matrix is kept with the transform and rebuilt only when the transform or one of its
+// parents changed since it was last read: a change marks the transform and everything below it
+// stale, so reading a position of something that did not move costs nothing. The rebuilt matrix
+// is the same product, parent's world times local, as it would be without the cache.
 #pragma once
 
 #include "engine/math/affine.h"
@@ -13,12 +18,21 @@ class Transform {
   explicit Transform(Object& owner) : owner_(owner) {}
 
   Vec3 localPosition() const { return localPosition_; }
-  void SetLocalPosition(Vec3 p) { localPosition_ = p; }
+  void SetLocalPosition(Vec3 p) {
+    localPosition_ = p;
+    MarkChanged();
+  }
   // Euler angles in degrees.
   Vec3 localEulerAngles() const { return localEuler_; }
-  void SetLocalEulerAngles(Vec3 e) { localEuler_ = e; }
+  void SetLocalEulerAngles(Vec3 e) {
+    localEuler_ = e;
+    MarkChanged();
+  }
   Vec3 localScale() const { return localScale_; }
-  void SetLocalScale(Vec3 s) { localScale_ = s; }
+  void SetLocalScale(Vec3 s) {
+    localScale_ = s;
+    MarkChanged();
+  }
 
   Vec3 position() const { return WorldMatrix().t; }
   void SetPosition(Vec3 world);
@@ -33,19 +47,32 @@ class Transform {
   Vec3 TransformDirection(Vec3 local) const;
   Vec3 right() const { return TransformDirection({1, 0, 0}); }
   Vec3 up() const { return TransformDirection({0, 1, 0}); }
-  void Translate(Vec3 delta) { localPosition_ += delta; }
+  void Translate(Vec3 delta) {
+    localPosition_ += delta;
+    MarkChanged();
+  }
 
   Affine LocalMatrix() const { return Affine::TRS(localPosition_, localEuler_, localScale_); }
-  Affine WorldMatrix() const;
+  const Affine& WorldMatrix() const;
   Object& object() const { return owner_; }
+
+  // Marks the world matrix of this transform and of all below it stale (the object moved, or
+  // got another parent).
+  void MarkChanged() {
+    if (!stale_) MarkStale();
+  }
 
  private:
   Affine ParentMatrix() const;
+  void MarkStale();
 
   Object& owner_;
   Vec3 localPosition_;
   Vec3 localEuler_;
   Vec3 localScale_{1, 1, 1};
+  // Stale implies every transform below is stale too; a fresh one has fresh parents.
+  mutable bool stale_ = true;
+  mutable Affine world_;
 };
 
 }  // namespace engine
