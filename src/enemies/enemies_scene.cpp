@@ -11,6 +11,7 @@
 #include "enemies/enemy_effect.h"
 #include "enemies/heavy_infantry.h"
 #include "enemies/infantry.h"
+#include "enemies/walker_body.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/audio_source.h"
@@ -29,31 +30,7 @@ namespace {
 template <class Kind>
 engine::Template WalkerTemplate(const std::string& name, const std::string& figure, int priority) {
   return {name, [figure, priority](engine::Object& root) {
-            engine::World& world = root.world();
-            auto& player = root.AddComponent<engine::Animation>();
-            player.SetFigure(engine::FigureLibrary::Get(figure));
-            auto& drawing = root.AddComponent<FigureRenderer>();
-            drawing.figureName = figure;
-
-            engine::Object& slow = world.CreateObject("Slowdown", &root);
-            slow.AddComponent<engine::SpriteRenderer>().material.texture = "effect_slowdown";
-            engine::Object& ice = world.CreateObject("Freeze", &root);
-            auto& freeze = ice.AddComponent<EnemyEffect>();
-            engine::Object& thaw = world.CreateObject("FreezeDestroy", &root);
-            auto& freezeDestroy = thaw.AddComponent<EnemyEffect>();
-            engine::Object& bubbles = world.CreateObject("Poison", &root);
-            bubbles.AddComponent<EnemyEffect>().Play();
-
-            auto& walker = root.AddComponent<Kind>();
-            walker.anim = &player;
-            walker.smr = &drawing;
-            walker.slowdownObject = &slow;
-            walker.freezeObject = &freeze;
-            walker.freezeDestroyObject = &freezeDestroy;
-            walker.poisonObject = &bubbles;
-            walker.priority = priority;
-            walker.deathSound = engine::ClipLibrary::Sound("enemy_death", 0.58f);
-            walker.attackSound = engine::ClipLibrary::Sound("bag_hit", 0.18f);
+            walker_body::Add<Kind>(root, figure, priority);
           }};
 }
 

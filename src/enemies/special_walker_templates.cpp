@@ -11,6 +11,7 @@
 #include "enemies/pyrotechnist_wick.h"
 #include "enemies/senior_gravedigger.h"
 #include "enemies/shuffler.h"
+#include "enemies/walker_body.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/clip_library.h"
@@ -28,32 +29,7 @@ using engine::ClipLibrary;
 // The drawing, the clip player and the effect visuals every walker has; answers the kind.
 template <class Kind>
 Kind& AddWalker(engine::Object& root, const std::string& figure, int priority) {
-  engine::World& world = root.world();
-  auto& player = root.AddComponent<engine::Animation>();
-  player.SetFigure(engine::FigureLibrary::Get(figure));
-  auto& drawing = root.AddComponent<FigureRenderer>();
-  drawing.figureName = figure;
-
-  engine::Object& slow = world.CreateObject("Slowdown", &root);
-  slow.AddComponent<engine::SpriteRenderer>().material.texture = "effect_slowdown";
-  engine::Object& ice = world.CreateObject("Freeze", &root);
-  auto& freeze = ice.AddComponent<EnemyEffect>();
-  engine::Object& thaw = world.CreateObject("FreezeDestroy", &root);
-  auto& freezeDestroy = thaw.AddComponent<EnemyEffect>();
-  engine::Object& bubbles = world.CreateObject("Poison", &root);
-  bubbles.AddComponent<EnemyEffect>().Play();
-
-  auto& walker = root.AddComponent<Kind>();
-  walker.anim = &player;
-  walker.smr = &drawing;
-  walker.slowdownObject = &slow;
-  walker.freezeObject = &freeze;
-  walker.freezeDestroyObject = &freezeDestroy;
-  walker.poisonObject = &bubbles;
-  walker.priority = priority;
-  walker.deathSound = ClipLibrary::Sound("enemy_death", 0.58f);
-  walker.attackSound = ClipLibrary::Sound("bag_hit", 0.18f);
-  return walker;
+  return walker_body::Add<Kind>(root, figure, priority);
 }
 
 // A thing the walker carries: a hidden child drawn from its own figure once it is let go.

@@ -21,6 +21,7 @@
 #include "forces/pilot_ammo_base.h"
 #include "forces/plant_control.h"
 #include "forces/rock_ammo.h"
+#include "forces/scene_parts.h"
 
 namespace allies_scene {
 namespace {
@@ -29,19 +30,8 @@ namespace {
 constexpr int kRockAmmoId = 6;
 constexpr int kBombAmmoId = 7;
 
-engine::SpriteRenderer& Picture(engine::Object& object, const std::string& texture,
-                                engine::Vec2 size) {
-  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-  sprite.material.texture = texture;
-  sprite.size = size;
-  return sprite;
-}
-
-void Sound(engine::Object& object, const std::string& name, float seconds, bool onActivate) {
-  auto& source = object.AddComponent<engine::AudioSource>();
-  source.clip = engine::ClipLibrary::Sound(name, seconds);
-  source.playOnActivate = onActivate;
-}
+using scene_parts::Picture;
+using scene_parts::Sound;
 
 template <class Kind>
 engine::Template PlaneOf(const std::string& name, std::string figure, engine::Template bomb) {

@@ -14,6 +14,7 @@
 #include "forces/bonuses.h"
 #include "forces/effect_burst.h"
 #include "forces/parachute.h"
+#include "forces/scene_parts.h"
 
 namespace drops_scene {
 namespace {
@@ -21,21 +22,14 @@ namespace {
 constexpr int kOpenEffect = 3;
 constexpr int kBurstEffect = 4;
 
-engine::SpriteRenderer& Picture(engine::Object& object, const std::string& texture,
-                                engine::Vec2 size) {
-  auto& sprite = object.AddComponent<engine::SpriteRenderer>();
-  sprite.material.texture = texture;
-  sprite.size = size;
-  return sprite;
-}
+using scene_parts::Picture;
+using scene_parts::Sound;
 
 // The sparkle of a bonus being taken, with the pick-up sound; it clears itself.
 engine::Template TakenEffect() {
   return {"BonusTaken", [](engine::Object& root) {
             Picture(root, "bonus_taken", {0.9f, 0.9f});
-            auto& sound = root.AddComponent<engine::AudioSource>();
-            sound.clip = engine::ClipLibrary::Sound("bonus_pickup", 0.34f);
-            sound.playOnActivate = true;
+            Sound(root, "bonus_pickup", 0.34f, true);
             root.AddComponent<EffectBurst>();
           }};
 }
@@ -48,7 +42,7 @@ void AddEffect(Prefabs& prefabs, engine::World& world, int slot, const std::stri
   if (effects[static_cast<size_t>(slot)]) return;
   engine::Object& effect = world.CreateObject(texture);
   Picture(effect, texture, size);
-  effect.AddComponent<engine::AudioSource>().clip = engine::ClipLibrary::Sound(sound, seconds);
+  Sound(effect, sound, seconds, false);
   effect.SetActive(false);
   effects[static_cast<size_t>(slot)] = engine::Ref<engine::Object>(&effect);
 }
@@ -59,8 +53,7 @@ engine::Template BonusTemplate() {
   return {"Bonus", [](engine::Object& root) {
             auto& sprite = Picture(root, "bonus_sheet", {1, 1});
             sprite.material.textureScale = {0.25f, 0.25f};
-            auto& land = root.AddComponent<engine::AudioSource>();
-            land.clip = engine::ClipLibrary::Sound("bonus_land", 0.2f);
+            auto& land = Sound(root, "bonus_land", 0.2f, false);
             auto& bonus = root.AddComponent<Bonus>();
             bonus.picture = &sprite;
             bonus.landSound = &land;
@@ -73,9 +66,7 @@ engine::Template ParachuteTemplate(int slot) {
   const bool box = slot == 1;
   return {box ? "ParachuteBox" : "ParachuteBomb", [box](engine::Object& root) {
             engine::World& world = root.world();
-            auto& drop = root.AddComponent<engine::AudioSource>();
-            drop.clip = engine::ClipLibrary::Sound("parachute_drop", 0.42f);
-            drop.playOnActivate = true;
+            Sound(root, "parachute_drop", 0.42f, true);
             root.AddComponent<Parachute>();
             engine::Object& canopy = world.CreateObject("Canopy", &root);
             canopy.transform().SetLocalPosition({0, 0.62f, 0.01f});

@@ -10,7 +10,7 @@
 #include "app/data_tools.h"
 #include "battle/all_levels.h"
 #include "battle/boss_type.h"
-#include "battle/star_price_table.h"
+#include "data_root.h"
 
 namespace {
 
@@ -38,19 +38,8 @@ TEST(BossLevelsCheck, EveryBossKindAndTheBossFixturesPassTheDataCheck) {
     levels.push_back(ReadBytes(kLevels / fixture));
 
   ScratchFolder root;
-  const std::vector<std::string> paths = AllLevels::StandardPaths();
-  ASSERT_GE(paths.size(), levels.size());
-  for (size_t i = 0; i < paths.size(); ++i) {
-    std::filesystem::create_directories((root / paths[i]).parent_path());
-    WriteBytes(root / paths[i], levels[i % levels.size()]);
-  }
-  std::filesystem::create_directories(root / "settings");
-  WriteBytes(root / "settings/stars.txt", StarPriceTable::BuiltInText());
-  WriteBytes(root / "settings/store.json",
-             ReadBytes(std::filesystem::path(MF_SOURCE_DATA_DIR) / "settings/store.json"));
-  for (const char* folder : {"texts", "art", "figures", "sounds"})
-    std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder, root / folder,
-                          std::filesystem::copy_options::recursive);
+  ASSERT_GE(AllLevels::StandardPaths().size(), levels.size());
+  WriteDataRoot(root.path(), levels);
   std::ostringstream out, err;
   EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
   EXPECT_EQ("", err.str());

@@ -9,6 +9,7 @@
 #include "battle/all_levels.h"
 #include "battle/level_limits.h"
 #include "battle/star_price_table.h"
+#include "data_root.h"
 
 namespace {
 
@@ -70,21 +71,6 @@ TEST(FormatLevelCommandTest, EndlessHugeEmptyAndBinaryFilesAreRefusedWithoutRead
     EXPECT_EQ(out.str(), "");
     EXPECT_EQ(err.str(), c.message + "\n");
   }
-}
-
-// A data root with every level file the game has, each a copy of `level`.
-void WriteDataRoot(const std::filesystem::path& root, const std::string& level) {
-  for (const std::string& relative : AllLevels::StandardPaths()) {
-    std::filesystem::create_directories((root / relative).parent_path());
-    WriteBytes(root / relative, level);
-  }
-  std::filesystem::create_directories(root / "settings");
-  WriteBytes(root / "settings/stars.txt", StarPriceTable::BuiltInText());
-  WriteBytes(root / "settings/store.json",
-             ReadBytes(std::filesystem::path(MF_SOURCE_DATA_DIR) / "settings/store.json"));
-  for (const char* folder : {"texts", "art", "figures", "sounds"})
-    std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder, root / folder,
-                          std::filesystem::copy_options::recursive);
 }
 
 TEST(CheckDataCommandTest, CleanDataAnswersZero) {

@@ -6,8 +6,7 @@
 
 #include "../engine/scratch_folder.h"
 #include "app/data_tools.h"
-#include "battle/all_levels.h"
-#include "battle/star_price_table.h"
+#include "data_root.h"
 
 namespace {
 
@@ -18,17 +17,7 @@ TEST(DropsDataCheck, LevelsWithEveryDropFieldAreClean) {
     SCOPED_TRACE(level);
     ScratchFolder root;
     const std::string text = ReadBytes(kLevels / level);
-    for (const std::string& relative : AllLevels::StandardPaths()) {
-      std::filesystem::create_directories((root.path() / relative).parent_path());
-      WriteBytes(root.path() / relative, text);
-    }
-    std::filesystem::create_directories(root.path() / "settings");
-    WriteBytes(root.path() / "settings/stars.txt", StarPriceTable::BuiltInText());
-    WriteBytes(root.path() / "settings/store.json",
-               ReadBytes(std::filesystem::path(MF_SOURCE_DATA_DIR) / "settings/store.json"));
-    for (const char* folder : {"texts", "art", "figures", "sounds"})
-      std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder,
-                            root.path() / folder, std::filesystem::copy_options::recursive);
+    WriteDataRoot(root.path(), text);
     std::ostringstream out, err;
     EXPECT_EQ(0, CheckDataCommand(root.path(), out, err));
     EXPECT_EQ("", err.str());

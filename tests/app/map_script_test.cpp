@@ -21,15 +21,11 @@
 #include "engine/storage/paths.h"
 #include "engine/storage/pref_store.h"
 
+#include "game_script.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct GameRun {
-  int exitCode = -1;
-  std::vector<std::string> states;
-  std::string err;
-};
 
 class MapScript : public testing::Test {
  protected:
@@ -60,38 +56,10 @@ class MapScript : public testing::Test {
     engine::ForgetInstallId();
   }
 
-  GameRun Play(const std::string& script) {
-    const fs::path file = folder / "journey.txt";
-    std::ofstream(file) << script;
-    const fs::path err = folder / "stderr.txt";
-    const std::string command = std::string(MF_MARROWFALL_EXE) +
-                                " --headless --seed 5 --data-dir " + (folder / "saves").string() +
-                                " --script " + file.string() + " 2>" + err.string();
-    GameRun run;
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      size_t n;
-      while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-      const int status = pclose(pipe);
-      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("state: ", 0) == 0) run.states.push_back(line);
-    std::ifstream in(err);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.err = text.str();
-    return run;
-  }
+  GameRun Play(const std::string& script) { return RunGameScript(folder, script); }
 
   fs::path folder;
 };
-
-bool Has(const std::string& line, const std::string& part) {
-  return line.find(part) != std::string::npos;
-}
 
 constexpr const char* kJourney =
     "330 state         # the main menu\n"

@@ -13,15 +13,11 @@
 #include <string>
 #include <vector>
 
+#include "game_script.h"
+
 namespace fs = std::filesystem;
 
 namespace {
-
-struct GameRun {
-  int exitCode = -1;
-  std::vector<std::string> states;
-  std::string err;
-};
 
 class MenuScript : public testing::Test {
  protected:
@@ -33,38 +29,10 @@ class MenuScript : public testing::Test {
   void TearDown() override { fs::remove_all(folder); }
 
   // Runs the game headless from its logos on `script`, over the save folder of this test.
-  GameRun Play(const std::string& script) {
-    const fs::path file = folder / "journey.txt";
-    std::ofstream(file) << script;
-    const fs::path err = folder / "stderr.txt";
-    const std::string command = std::string(MF_MARROWFALL_EXE) +
-                                " --headless --seed 5 --data-dir " + (folder / "saves").string() +
-                                " --script " + file.string() + " 2>" + err.string();
-    GameRun run;
-    std::string out;
-    if (FILE* pipe = popen(command.c_str(), "r")) {
-      char buffer[4096];
-      size_t n;
-      while ((n = fread(buffer, 1, sizeof buffer, pipe)) > 0) out.append(buffer, n);
-      const int status = pclose(pipe);
-      run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    }
-    std::istringstream lines(out);
-    for (std::string line; std::getline(lines, line);)
-      if (line.rfind("state: ", 0) == 0) run.states.push_back(line);
-    std::ifstream in(err);
-    std::ostringstream text;
-    text << in.rdbuf();
-    run.err = text.str();
-    return run;
-  }
+  GameRun Play(const std::string& script) { return RunGameScript(folder, script); }
 
   fs::path folder;
 };
-
-bool Has(const std::string& line, const std::string& part) {
-  return line.find(part) != std::string::npos;
-}
 
 }  // namespace
 

@@ -12,14 +12,13 @@
 #include "app/bot.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
-#include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/const.h"
 #include "battle/enemies.h"
 #include "battle/game_logic.h"
 #include "battle/node.h"
 #include "battle/prefabs.h"
-#include "battle/star_price_table.h"
+#include "data_root.h"
 #include "economy/progress_reset.h"
 #include "enemies/enemies_scene.h"
 #include "enemies/gravedigger.h"
@@ -205,18 +204,7 @@ TEST(SpecialWalkersCheck, LevelFilesWithEverySpecialKindAndTheKamikazeSectionPas
       "ENEMY_APPEARANCE\nGRAVEDIGGER 3\nSENIOR_GRAVEDIGGER 4 0.5\nSHUFFLER 2\nKAMIKAZE 2\n"
       "PYROTECHNIST 3\nENEMY_LOOP_APPEARANCE\nKAMIKAZE 6\nBOSS_TYPE\nNONE\n");
   ScratchFolder root;
-  const std::vector<std::string> paths = AllLevels::StandardPaths();
-  for (size_t i = 0; i < paths.size(); ++i) {
-    std::filesystem::create_directories((root / paths[i]).parent_path());
-    WriteBytes(root / paths[i], files[i % files.size()]);
-  }
-  std::filesystem::create_directories(root / "settings");
-  WriteBytes(root / "settings/stars.txt", StarPriceTable::BuiltInText());
-  WriteBytes(root / "settings/store.json",
-             ReadBytes(std::filesystem::path(MF_SOURCE_DATA_DIR) / "settings/store.json"));
-  for (const char* folder : {"texts", "art", "figures", "sounds"})
-    std::filesystem::copy(std::filesystem::path(MF_SOURCE_DATA_DIR) / folder, root / folder,
-                          std::filesystem::copy_options::recursive);
+  WriteDataRoot(root.path(), files);
   std::ostringstream out, err;
   EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
   EXPECT_EQ("", err.str());
