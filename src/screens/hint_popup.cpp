@@ -12,7 +12,9 @@
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
+#include "screens/battle_popup_look.h"
 #include "screens/button_only_left.h"
+#include "screens/menu_look.h"
 #include "screens/ui_look.h"
 
 using engine::Color;
@@ -27,7 +29,6 @@ constexpr Color kPanelColor{0.99f, 0.9f, 0.62f, 1};
 constexpr Color kCaptionColor{0.92f, 0.5f, 0.14f, 1};
 constexpr Color kCloseColor{0.36f, 0.74f, 0.22f, 1};
 constexpr Color kTextColor{0.3f, 0.18f, 0.1f, 1};
-constexpr float kChimeSeconds = 0.55f;
 // Where the text begins across the panel: beside the picture, or at the left without one.
 constexpr float kTextBesidePicture = 0.2f;
 
@@ -53,23 +54,12 @@ std::string HintPopup::PictureFor(int index) {
 
 HintPopup& HintPopup::Build(Object& canvas) {
   // The dim backdrop takes every press, so nothing reaches the field under the hint.
-  engine::Image& dim =
-      ui_look::Panel(canvas, "HintPopup", Place::Fill(), {0.05f, 0.04f, 0.1f, 0.6f}, 0);
-  Object& root = dim.object();
+  Object& root = battle_popup_look::Backdrop(canvas, "HintPopup");
   auto& popup = root.AddComponent<HintPopup>();
 
-  engine::Image& panel = ui_look::Panel(
-      root, "HintPanel", Place::At(kCentre, kCentre, {0, -60}, kPanelSize), kPanelColor, 60, true);
-  panel.topColor = ui_look::Lighter(kPanelColor, 0.5f);
-  popup.popupScale.emplace_back(&panel.object());
-
-  engine::Image& ribbon =
-      ui_look::Panel(panel.object(), "HintCaption",
-                     Place::At({0.5f, 1}, kCentre, {0, -6}, {520, 120}), kCaptionColor, 40, true);
-  ribbon.topColor = ui_look::Lighter(kCaptionColor);
-  ribbon.raycastTarget = false;
-  ui_look::Label(ribbon.object(), "Caption", Place::Fill(),
-                 LocalizedUIText::TextFor(TEXT_ID::HINT).value_or(""), 72);
+  engine::Image& panel = battle_popup_look::Sheet(popup, "HintPanel", 60, kPanelSize, kPanelColor);
+  battle_popup_look::Ribbon(panel, "HintCaption", 520, kCaptionColor,
+                            LocalizedUIText::TextFor(TEXT_ID::HINT).value_or(""));
 
   engine::Image& picture =
       ui_look::Panel(panel.object(), "HintPicture",
@@ -77,27 +67,19 @@ HintPopup& HintPopup::Build(Object& canvas) {
   picture.raycastTarget = false;
   popup.picture = &picture;
 
-  engine::Text& words =
-      ui_look::Label(panel.object(), "HintText", Place::Span({0, 0.3f}, {1, 0.86f}, 40), "", 54);
-  words.wrap = true;
-  words.color = kTextColor;
-  words.outline = 0;
-  popup.text = &words;
+  popup.text = &battle_popup_look::BodyText(
+      panel, "HintText", Place::Span({0, 0.3f}, {1, 0.86f}, 40), "", 54, kTextColor);
 
-  ButtonOnlyLeft& close =
-      ui_look::RoundButton(panel.object(), "HintClose",
-                           Place::At({0.5f, 0}, kCentre, {0, 40}, {460, 150}), kCloseColor, 60);
-  ui_look::Label(close.object(), "Caption", Place::Fill(), HintTexts::Get(HintTexts::kHintClose),
-                 68);
+  ButtonOnlyLeft& close = menu_look::CaptionButton(
+      panel.object(), "HintClose", Place::At({0.5f, 0}, kCentre, {0, 40}, {460, 150}), kCloseColor,
+      HintTexts::Get(HintTexts::kHintClose), 68);
   close.onClick.AddListener([ref = engine::Ref<HintPopup>(&popup)] {
     ClickButton();
     if (HintPopup* p = ref.get()) p->Close();
   });
   popup.closeButton = &close;
 
-  auto& chime = root.AddComponent<engine::AudioSource>();
-  chime.clip = engine::ClipLibrary::Sound("hint_open", kChimeSeconds);
-
+  battle_popup_look::AddChime(root);
   root.SetActive(false);
   return popup;
 }

@@ -11,7 +11,9 @@
 #include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
+#include "screens/battle_popup_look.h"
 #include "screens/button_only_left.h"
+#include "screens/menu_look.h"
 #include "screens/ui_look.h"
 
 using engine::Color;
@@ -27,7 +29,6 @@ constexpr Color kCaptionColor{0.3f, 0.55f, 0.85f, 1};
 constexpr Color kTakeColor{0.36f, 0.74f, 0.22f, 1};
 constexpr Color kDeclineColor{0.62f, 0.6f, 0.56f, 1};
 constexpr Color kTextColor{0.12f, 0.2f, 0.3f, 1};
-constexpr float kChimeSeconds = 0.55f;
 
 // The picture of fighter `index` (an UPGRADE_ENTITY); empty for none.
 std::string PortraitOf(int index) {
@@ -43,9 +44,8 @@ std::string Interface(TEXT_ID id) {
 
 ButtonOnlyLeft& AnswerButton(TempUpgradePopup& popup, Object& panel, const char* name, float x,
                              Color color, const std::string& caption, bool take) {
-  ButtonOnlyLeft& button = ui_look::RoundButton(
-      panel, name, Place::At({0.5f, 0}, kCentre, {x, 40}, {440, 150}), color, 60);
-  ui_look::Label(button.object(), "Caption", Place::Fill(), caption, 64);
+  ButtonOnlyLeft& button = menu_look::CaptionButton(
+      panel, name, Place::At({0.5f, 0}, kCentre, {x, 40}, {440, 150}), color, caption, 64);
   button.onClick.AddListener([ref = engine::Ref<TempUpgradePopup>(&popup), take] {
     BaseMenu::ClickButton();
     if (TempUpgradePopup* p = ref.get()) p->Answer(take);
@@ -56,23 +56,13 @@ ButtonOnlyLeft& AnswerButton(TempUpgradePopup& popup, Object& panel, const char*
 }  // namespace
 
 TempUpgradePopup& TempUpgradePopup::Build(Object& canvas) {
-  engine::Image& dim =
-      ui_look::Panel(canvas, "TempUpgradePopup", Place::Fill(), {0.05f, 0.04f, 0.1f, 0.6f}, 0);
-  Object& root = dim.object();
+  Object& root = battle_popup_look::Backdrop(canvas, "TempUpgradePopup");
   auto& popup = root.AddComponent<TempUpgradePopup>();
 
   engine::Image& panel =
-      ui_look::Panel(root, "TempUpgradePanel", Place::At(kCentre, kCentre, {0, -70}, kPanelSize),
-                     kPanelColor, 60, true);
-  panel.topColor = ui_look::Lighter(kPanelColor, 0.5f);
-  popup.popupScale.emplace_back(&panel.object());
-
-  engine::Image& ribbon =
-      ui_look::Panel(panel.object(), "TempUpgradeCaption",
-                     Place::At({0.5f, 1}, kCentre, {0, -6}, {560, 120}), kCaptionColor, 40, true);
-  ribbon.topColor = ui_look::Lighter(kCaptionColor);
-  ribbon.raycastTarget = false;
-  ui_look::Label(ribbon.object(), "Caption", Place::Fill(), Interface(TEXT_ID::TEMP_CAPTION), 72);
+      battle_popup_look::Sheet(popup, "TempUpgradePanel", 70, kPanelSize, kPanelColor);
+  battle_popup_look::Ribbon(panel, "TempUpgradeCaption", 560, kCaptionColor,
+                            Interface(TEXT_ID::TEMP_CAPTION));
 
   engine::Image& portrait =
       ui_look::Panel(panel.object(), "TempUpgradePortrait",
@@ -87,12 +77,8 @@ TempUpgradePopup& TempUpgradePopup::Build(Object& canvas) {
   name.outline = 0;
   popup.fighterName = &name;
 
-  engine::Text& words =
-      ui_look::Label(panel.object(), "TempUpgradeText", Place::Span({0.2f, 0.3f}, {1, 0.72f}, 40),
-                     Interface(TEXT_ID::TEMP_DESCRIPTION_SHOW), 56);
-  words.wrap = true;
-  words.color = kTextColor;
-  words.outline = 0;
+  battle_popup_look::BodyText(panel, "TempUpgradeText", Place::Span({0.2f, 0.3f}, {1, 0.72f}, 40),
+                              Interface(TEXT_ID::TEMP_DESCRIPTION_SHOW), 56, kTextColor);
 
   popup.takeButton = &AnswerButton(popup, panel.object(), "TempUpgradeTake", 250, kTakeColor,
                                    HintTexts::Get(HintTexts::kTempTake), true);
@@ -100,9 +86,7 @@ TempUpgradePopup& TempUpgradePopup::Build(Object& canvas) {
       &AnswerButton(popup, panel.object(), "TempUpgradeDecline", -250, kDeclineColor,
                     HintTexts::Get(HintTexts::kTempDecline), false);
 
-  auto& chime = root.AddComponent<engine::AudioSource>();
-  chime.clip = engine::ClipLibrary::Sound("hint_open", kChimeSeconds);
-
+  battle_popup_look::AddChime(root);
   root.SetActive(false);
   return popup;
 }
