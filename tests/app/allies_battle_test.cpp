@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/fixture_figures.h"
 #include "app/bot.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
@@ -38,12 +39,7 @@ constexpr float kLevelSeconds = 150;
 constexpr std::uint32_t kSeeds[] = {1, 7, 23};
 
 BattleFigures TestFigures() {
-  BattleFigures f;
-  auto& p = f.fighters;
-  p.sunflower = p.peas = p.cucumber = p.corn = p.eggplant = "forces_plant";
-  p.sunflowerShot = p.peasShot = p.cucumberShot = p.cornShot = "forces_shot";
-  f.enemies.infantry = "enemies_thrower";
-  f.enemies.heavyInfantry = "enemies_walker";
+  BattleFigures f = FixtureBattleFigures();
   f.allies.pilot = f.allies.baron = "allies_plane";
   f.allies.frog = "allies_frog";
   return f;

@@ -9,6 +9,7 @@
 #include <tuple>
 #include <vector>
 
+#include "../support/fixture_figures.h"
 #include "app/bot.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
@@ -35,13 +36,7 @@ namespace {
 constexpr float kLevelSeconds = 240;
 
 BattleFigures TestFigures() {
-  BattleFigures f;
-  f.fighters.sunflower = f.fighters.peas = f.fighters.cucumber = f.fighters.corn =
-      f.fighters.eggplant = "forces_plant";
-  f.fighters.sunflowerShot = f.fighters.peasShot = f.fighters.cucumberShot = f.fighters.cornShot =
-      "forces_shot";
-  f.enemies.infantry = "enemies_thrower";
-  f.enemies.heavyInfantry = "enemies_walker";
+  BattleFigures f = FixtureBattleFigures();
   f.enemies.bosses.boss = "enemies_boss";
   f.enemies.bosses.frog = "enemies_frog";
   return f;

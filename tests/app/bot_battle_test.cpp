@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/fixture_figures.h"
 #include "app/bot.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
@@ -30,23 +31,9 @@ namespace {
 constexpr int kLevelId = 12;  // a level with no tutorial hint
 constexpr float kLevelSeconds = 180;
 
-forces_scene::Figures FighterFigures() {
-  forces_scene::Figures f;
-  f.sunflower = f.peas = f.cucumber = f.corn = f.eggplant = "forces_plant";
-  f.sunflowerShot = f.peasShot = f.cucumberShot = f.cornShot = "forces_shot";
-  return f;
-}
-
-enemies_scene::Figures WalkerFigures() {
-  enemies_scene::Figures f;
-  f.infantry = "enemies_thrower";
-  f.heavyInfantry = "enemies_walker";
-  return f;
-}
-
 // The battle scene with everything a battle of infantry needs, and the pointer input.
 void BuildWholeBattle(engine::Scene& scene) {
-  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures(), {}});
+  BuildGameBattleScene(scene, FixtureBattleFigures());
 }
 
 class WholeBattle : public testing::Test {

@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "../support/fixture_figures.h"
 #include "app/bot.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
@@ -26,16 +27,6 @@ namespace {
 constexpr int kLevelId = 12;  // a level with no tutorial hint
 constexpr float kLevelSeconds = 180;
 constexpr std::uint32_t kSeeds[] = {1, 7, 23};
-
-BattleFigures TestFigures() {
-  BattleFigures f;
-  auto& p = f.fighters;
-  p.sunflower = p.peas = p.cucumber = p.corn = p.eggplant = "forces_plant";
-  p.sunflowerShot = p.peasShot = p.cucumberShot = p.cornShot = "forces_shot";
-  f.enemies.infantry = "enemies_thrower";
-  f.enemies.heavyInfantry = "enemies_walker";
-  return f;
-}
 
 struct Outcome {
   bool ended = false;
@@ -63,7 +54,7 @@ class DropsWholeBattle : public testing::Test {
     engine::TestHost host(options);
     engine::SetDataRoot(MF_TEST_DATA_DIR);
     engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, [](engine::Scene& scene) {
-      BuildGameBattleScene(scene, TestFigures());
+      BuildGameBattleScene(scene, FixtureBattleFigures());
     });
     GameLogic::_levelLocationNumber = kLevelId;
     host.world().LoadScene(std::string(kBattleSceneName));

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../engine/scratch_folder.h"
+#include "../support/fixture_figures.h"
 #include "app/bot.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
@@ -40,17 +41,8 @@ namespace {
 constexpr int kLevelId = 12;  // a level with no tutorial hint
 constexpr float kLevelSeconds = 240;
 
-forces_scene::Figures FighterFigures() {
-  forces_scene::Figures f;
-  f.sunflower = f.peas = f.cucumber = f.corn = f.eggplant = "forces_plant";
-  f.sunflowerShot = f.peasShot = f.cucumberShot = f.cornShot = "forces_shot";
-  return f;
-}
-
 enemies_scene::Figures WalkerFigures() {
-  enemies_scene::Figures f;
-  f.infantry = "enemies_thrower";
-  f.heavyInfantry = "enemies_walker";
+  enemies_scene::Figures f = FixtureWalkerFigures();
   f.special.gravedigger = f.special.seniorGravedigger = "walkers_carrier";
   f.special.shuffler = "walkers_shuffler";
   f.special.kamikaze = "walkers_kamikaze";
@@ -60,7 +52,7 @@ enemies_scene::Figures WalkerFigures() {
 }
 
 void BuildWholeBattle(engine::Scene& scene) {
-  BuildGameBattleScene(scene, {FighterFigures(), WalkerFigures(), {}});
+  BuildGameBattleScene(scene, {FixtureFighterFigures(), WalkerFigures(), {}});
 }
 
 struct Outcome {

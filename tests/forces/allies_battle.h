@@ -10,12 +10,14 @@
 #include <string>
 #include <vector>
 
+#include "../support/fixture_figures.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/const.h"
 #include "battle/game_logic.h"
 #include "battle/path_class.h"
+#include "drops_battle.h"
 #include "economy/progress_reset.h"
 #include "enemies/base_enemy.h"
 #include "engine/backend/headless/test_host.h"
@@ -23,9 +25,6 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/storage/paths.h"
-#include "forces/aero_base.h"
-#include "forces/bonus.h"
-#include "forces/bonuses.h"
 #include "forces/frog.h"
 
 // An enemy that stands where it is put, with the health it is given.
@@ -41,21 +40,13 @@ class StandingEnemy : public BaseEnemy {
 };
 
 inline void ResetAllies() {
-  Bonuses::count = Bonuses::goldCount = Bonuses::silverCount = 0;
-  Bonuses::canShake = Bonuses::isReload = false;
-  AeroBase::all.clear();
-  Bonus::all.clear();
+  ResetDrops();
   Frog::_Count = 0;
   ResetAllProgress();
 }
 
 inline BattleFigures AlliesFigures(const std::string& frog = "allies_frog") {
-  BattleFigures f;
-  auto& p = f.fighters;
-  p.sunflower = p.peas = p.cucumber = p.corn = p.eggplant = "forces_plant";
-  p.sunflowerShot = p.peasShot = p.cucumberShot = p.cornShot = "forces_shot";
-  f.enemies.infantry = "enemies_thrower";
-  f.enemies.heavyInfantry = "enemies_walker";
+  BattleFigures f = FixtureBattleFigures();
   f.allies.pilot = f.allies.baron = "allies_plane";
   f.allies.frog = frog;
   return f;

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/fixture_figures.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
@@ -39,16 +40,6 @@ class DropsBattle : public testing::Test {
     ResetDrops();
   }
 
-  static BattleFigures TestFigures() {
-    BattleFigures f;
-    auto& p = f.fighters;
-    p.sunflower = p.peas = p.cucumber = p.corn = p.eggplant = "forces_plant";
-    p.sunflowerShot = p.peasShot = p.cucumberShot = p.cornShot = "forces_shot";
-    f.enemies.infantry = "enemies_thrower";
-    f.enemies.heavyInfantry = "enemies_walker";
-    return f;
-  }
-
   // Loads the battle on the fixture level `file` (as level 12 of the first location, a level
   // without tutorial hints) and runs the level start.
   void Load(const std::string& file, std::uint32_t seed = 1) {
@@ -58,7 +49,7 @@ class DropsBattle : public testing::Test {
     host = std::make_unique<engine::TestHost>(options);
     engine::SetDataRoot(MF_TEST_DATA_DIR);
     engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, [](engine::Scene& scene) {
-      BuildGameBattleScene(scene, TestFigures());
+      BuildGameBattleScene(scene, FixtureBattleFigures());
     });
     GameLogic::_levelLocationNumber = kLevelId;
     host->world().LoadScene(std::string(kBattleSceneName));

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/fixture_figures.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/const.h"
@@ -50,10 +51,8 @@ class TargetEnemy : public BaseEnemy {
 };
 
 inline forces_scene::Figures TestFigures() {
-  forces_scene::Figures f;
-  f.sunflower = f.peas = f.cucumber = f.corn = f.eggplant = "forces_plant";
+  forces_scene::Figures f = FixtureFighterFigures();
   f.tomato = f.pepper = f.pumpkin = "forces_plant";
-  f.sunflowerShot = f.peasShot = f.cucumberShot = f.cornShot = "forces_shot";
   f.tomatoShot = f.pepperShot = "forces_shot";
   return f;
 }
