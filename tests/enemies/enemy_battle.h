@@ -45,20 +45,26 @@ struct Graph {
   std::shared_ptr<Node> a12, a11, a10, b8, b7, exit0, exit1;
 };
 
+// Pieces of a hand-built field: a shelf in the shelf list, a node on it, and a jump from one
+// node to another allowed towards every exit.
+inline std::shared_ptr<Shelf> AddTestShelf(int x, int y, int width) {
+  auto s = std::make_shared<Shelf>(x, y, width);
+  Shelf::all.push_back(s);
+  return s;
+}
+inline std::shared_ptr<Node> AddTestNode(int x, int y, const std::shared_ptr<Shelf>& s) {
+  return Node::Add(std::make_shared<Node>(x, y, s));
+}
+inline void LinkTestNodes(const std::shared_ptr<Node>& from, const std::shared_ptr<Node>& to) {
+  for (int e = 0; e < Node::END_COUNT; ++e) from->shelfNodes[e].push_back(to);
+}
+
 inline Graph BuildGraph() {
   Shelf::Clear();
   Node::Clear();
-  auto shelf = [](int x, int y, int width) {
-    auto s = std::make_shared<Shelf>(x, y, width);
-    Shelf::all.push_back(s);
-    return s;
-  };
-  auto node = [](int x, int y, const std::shared_ptr<Shelf>& s) {
-    return Node::Add(std::make_shared<Node>(x, y, s));
-  };
-  auto link = [](const std::shared_ptr<Node>& from, const std::shared_ptr<Node>& to) {
-    for (int e = 0; e < Node::END_COUNT; ++e) from->shelfNodes[e].push_back(to);
-  };
+  const auto shelf = AddTestShelf;
+  const auto node = AddTestNode;
+  const auto link = LinkTestNodes;
   const auto entry = shelf(10, 4, 3);
   const auto lower = shelf(7, 5, 2);
   Graph g;

@@ -59,17 +59,9 @@ struct Field {
 Field BuildField() {
   Shelf::Clear();
   Node::Clear();
-  auto shelf = [](int x, int y, int width) {
-    auto s = std::make_shared<Shelf>(x, y, width);
-    Shelf::all.push_back(s);
-    return s;
-  };
-  auto node = [](int x, int y, const std::shared_ptr<Shelf>& s) {
-    return Node::Add(std::make_shared<Node>(x, y, s));
-  };
-  auto link = [](const std::shared_ptr<Node>& from, const std::shared_ptr<Node>& to) {
-    for (int e = 0; e < Node::END_COUNT; ++e) from->shelfNodes[e].push_back(to);
-  };
+  const auto shelf = enemy_test::AddTestShelf;
+  const auto node = enemy_test::AddTestNode;
+  const auto link = enemy_test::LinkTestNodes;
   Field f;
   f.row4.resize(13);
   const auto top = shelf(3, 4, 10);
