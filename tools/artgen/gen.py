@@ -45,3 +45,8 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import gorillas
+for f in gorillas.figures():
+    f.write(ART, FIG)
+gorillas.write_pictures(ART)
+print('wrote the gorillas and the walking boss')
