@@ -88,8 +88,8 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"plate_shards", "plate_shards.svg", {0.6f, 0.6f}, "", 1.5f},
       {"rocket_trail", "rocket_trail.svg", {0.4f, 0.4f}, "", 1.5f},
       // The gorillas' liana and rope.
-      {"liana", "liana.svg", {0.32f, 6.6f}, "", 1.0f},
-      {"gorilla_rope", "gorilla_rope.svg", {0.24f, 6.6f}, "", 1.0f},
+      {"liana", "liana.svg", {0.4f, 8.2f}, "", 1.0f},
+      {"gorilla_rope", "gorilla_rope.svg", {0.3f, 8.2f}, "", 1.0f},
       // The menus: their background, the logos, the dialogs' and buttons' icons.
       {"menu_background", "menu_background.svg", {12.8f, 6.4f}, "", 1.0f},
       {"logo_game", "logo_game.svg", {6.0f, 3.0f}, "", 1.5f},

@@ -23,7 +23,7 @@ using engine::ClipLibrary;
 
 // Where the gorilla's hands hold on, and the length of the piece above them (in the figure's
 // own units: a cell radius is 0.8 of them, so the liana reaches the pivot of its swing).
-constexpr float kGripHeight = 1.35f;
+constexpr float kGripHeight = 1.25f;
 constexpr float kLianaLength = 8.2f;
 
 // The piece hanging above the gorilla's hands, drawn until it flies off.
@@ -33,7 +33,7 @@ void AddLiana(GorillaEnemy& gorilla, bool big) {
   piece.transform().SetLocalPosition({0, kGripHeight, 0.02f});
   auto& picture = piece.AddComponent<engine::SpriteRenderer>();
   picture.material.texture = big ? "gorilla_rope" : "liana";
-  picture.size = {big ? 0.22f : 0.32f, kLianaLength};
+  picture.size = {big ? 0.3f : 0.4f, kLianaLength};
   picture.pivot = {0.5f, 0};
   auto& liana = piece.AddComponent<Liana>();
   liana.isBig = big;

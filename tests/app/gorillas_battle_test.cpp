@@ -13,10 +13,12 @@
 #include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
 #include "app/bot.h"
+#include "app/bot_gorillas.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
+#include "battle/enemies.h"
 #include "battle/game_logic.h"
 #include "data_root.h"
 #include "economy/kelto_progress.h"
@@ -67,7 +69,7 @@ class GorillasBattle : public testing::Test {
     ResetAllProgress();
   }
 
-  Outcome Run(const std::string& level, int levelId, std::uint32_t seed, bool play) {
+  void Load(const std::string& level, int levelId, std::uint32_t seed) {
     ResetAllProgress();
     engine::Random::InitState(seed);
     engine::SetDataRoot(MF_TEST_DATA_DIR);
@@ -79,6 +81,10 @@ class GorillasBattle : public testing::Test {
     std::vector<std::string>* locations[] = {&levels.location1, &levels.location2,
                                              &levels.location3, &levels.location4};
     (*locations[levelId / 30])[levelId % 30] = "levels/" + level;
+  }
+
+  Outcome Run(const std::string& level, int levelId, std::uint32_t seed, bool play) {
+    Load(level, levelId, seed);
     std::optional<Bot> bot;
     if (play) bot.emplace();
     Outcome out;
@@ -122,6 +128,28 @@ TEST_F(GorillasBattle, TheBotWinsAGorillaLevelOnSeveralSeedsAndNobodyPlayingLose
   const Outcome idle = Run("gorillas.txt", kGorillaLevel, 11, false);
   ASSERT_TRUE(idle.ended) << "the battle did not end";
   EXPECT_FALSE(idle.win);
+}
+
+// As a person plays them: a gorilla on its way in weighs as a walker at the bags, whatever
+// column it hangs over; once it has struck, nobody shoots at it any more.
+TEST_F(GorillasBattle, TheBotShootsAGorillaComingInFirstAndLeavesOneThatHasStruck) {
+  Load("gorillas.txt", kGorillaLevel, 31);
+  for (int i = 0; i < 600 && GameLogic::phase() != GAME_PHASE::PLAY; ++i) host.RunFrames(1);
+  ASSERT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  Enemies::_this->SetEnabled(false);  // only the test's own gorilla
+  BaseEnemy* made = Enemies::NewEnemy(ENEMY_TYPE::GORILLA, true, 1);
+  ASSERT_NE(nullptr, made);
+  made->Appearance();
+  engine::Ref<GorillaEnemy> gorilla(dynamic_cast<GorillaEnemy*>(made));
+  host.RunFrames(1);
+  const std::optional<float> coming = bot_gorillas::Score(*gorilla, 8, false);
+  ASSERT_TRUE(coming);
+  EXPECT_GT(*coming, 20 - 4.0f + 2);  // above a walker four columns from the bags
+  EXPECT_FALSE(bot_gorillas::Leaving(*gorilla));
+  for (int i = 0; i < 20 * 60 && gorilla && gorilla->_phase != GORILLA_PHASE::ATTACK_END; ++i)
+    host.RunFrames(1);
+  ASSERT_TRUE(gorilla);
+  EXPECT_TRUE(bot_gorillas::Leaving(*gorilla));
 }
 
 struct DysonCase {
