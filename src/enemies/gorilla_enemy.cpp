@@ -97,8 +97,9 @@ void GorillaEnemy::StartMove() {
   _phase = PHASE::MOVE;
   // A factor of 0 or less would keep it on its liana for good; it swings in at its own pace.
   const float scale = speedScale > 0 ? speedScale : 1;
+  // Halves go to the even neighbour; a tiny factor cannot make the count overflow.
   const float loops = std::nearbyint(static_cast<float>(MoveCount()) / scale);
-  _moveLoopTotalCount = _moveLoopCount = std::max(1, static_cast<int>(loops));
+  _moveLoopTotalCount = _moveLoopCount = static_cast<int>(std::clamp(loops, 1.0f, 1000.0f));
   Play(PHASE::MOVE);
 }
 
