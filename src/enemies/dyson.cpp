@@ -70,6 +70,8 @@ void Dyson::StartDeath(bool /*burn*/) {
       if (_currentAnim == Index(ANIM::MOVE)) _time = _time * natural / slow;
       animLength[Index(ANIM::MOVE)] = natural;
       ClipSpeed(ANIM::MOVE, 1);
+      // A slowdown ending later restores this speed, not the plodding one.
+      if (!_animSpeed.empty()) _animSpeed[0] = 1;
       if (_currentAnim == Index(ANIM::MOVE)) Play(ANIM::MOVE);
     }
   }
