@@ -120,6 +120,9 @@ TEST_F(Gorillas, TheSmallOneSwingsOnItsLianaAndTheBigOneSlidesDownItsRope) {
                                   engine::Vec3(std::sin(phi), 1 - std::cos(phi), 0) * (10 * r);
   EXPECT_LT(Near(small->transform().position(), swingStart), 0.1f * r);
   EXPECT_NEAR(60, small->transform().localEulerAngles().z, 1);
+  // On its liana it is hit in a box one cell radius wide and 1.8 high above its feet.
+  EXPECT_NEAR(1.0f * r, small->GetCollider().width(), 1e-4f);
+  EXPECT_NEAR(1.8f * r, small->GetCollider().height(), 1e-4f);
   // The swing ends on column 5, row 4, where it lets go of its liana, which flies off for 1.2 s.
   ASSERT_TRUE(RunTo(small, GPHASE::JUMP_START));
   EXPECT_LT(Near(small->_startPosition, PathClass::XYToCellBottom(5, 4)), 0.1f * r);
@@ -140,8 +143,19 @@ TEST_F(Gorillas, TheSmallOneSwingsOnItsLianaAndTheBigOneSlidesDownItsRope) {
   EXPECT_LT(Near(big->transform().position(),
                  PathClass::XYToCellBottom(3, 4) + engine::Vec3(0, 6 * h, 0)),
             0.1f * h);
+  engine::Ref<Liana> rope = big->liana;
   ASSERT_TRUE(RunTo(big, GPHASE::JUMP_START));
   EXPECT_LT(Near(big->_startPosition, PathClass::XYToCellBottom(3, 4)), 0.1f * h);
+  // Once it lets go it is hit in a smaller box, and its rope shoots straight up.
+  host.RunFrames(1);
+  EXPECT_NEAR(0.8f * r, big->GetCollider().width(), 1e-4f);
+  EXPECT_NEAR(1.2f * r, big->GetCollider().height(), 1e-4f);
+  ASSERT_TRUE(rope);
+  const engine::Vec3 released = rope->transform().position();
+  host.RunFrames(30);
+  ASSERT_TRUE(rope);
+  EXPECT_NEAR(released.x, rope->transform().position().x, 1e-4f);
+  EXPECT_GT(rope->transform().position().y, released.y + r);
 }
 
 TEST_F(Gorillas, ALandingShakesTheCameraAndEachGorillaHitsOneBagOnceAndHopsOff) {
@@ -151,8 +165,8 @@ TEST_F(Gorillas, ALandingShakesTheCameraAndEachGorillaHitsOneBagOnceAndHopsOff) 
     engine::Ref<GorillaEnemy> g(&Gorilla(type));
     ASSERT_TRUE(RunTo(g, GPHASE::JUMP_END));
     EXPECT_LT(Near(g->transform().position(), PathClass::XYToCellBottom(2.25f, 4)), 0.05f);
-    if (CameraDebug* camera = CameraDebug::_this.get())
-      EXPECT_NEAR(0.5f, camera->_shakeTime, 0.05f);
+    ASSERT_TRUE(CameraDebug::_this);
+    EXPECT_NEAR(0.5f, CameraDebug::_this->_shakeTime, 0.05f);
     if (type == ENEMY_TYPE::GORILLA_BIG) {
       ASSERT_TRUE(RunTo(g, GPHASE::SPECIAL_LOOP));
       // Five drum loops before the blow.
@@ -305,7 +319,8 @@ TEST_F(WalkingBoss, ItMakesItsSpecialAfterEveryWalkAndRestsSixLoopsAfterALanding
   EXPECT_EQ(2, specials);
   ASSERT_EQ(PHASE::LAND_END, boss._phase);
   EXPECT_EQ(graph.b8, boss._currentNode);
-  if (CameraDebug* camera = CameraDebug::_this.get()) EXPECT_GT(camera->_shakeTime, 1.2f);
+  ASSERT_TRUE(CameraDebug::_this);
+  EXPECT_GT(CameraDebug::_this->_shakeTime, 1.2f);
   const auto rest = enemy_test::Trace(host, boss, 20, PHASE::MOVE_IN_CELL);
   ASSERT_FALSE(rest.empty());
   EXPECT_EQ(PHASE::MOVE_IN_CELL, rest.back().phase);
