@@ -34,10 +34,13 @@ def smoke_puff(doc, r):
 
 def enemy_plane(name, body_c, wing_c, baron):
     s = 1.2 if baron else 1.0
-    f = Figure(name, (1.5 * s, 0.95 * s), body_c, (-100, -90, 200, 130))
+    # 'hurt': the look from half health on (bullet holes, a cracked canopy, a torn wing)
+    f = Figure(name, (1.5 * s, 0.95 * s), body_c, (-100, -90, 200, 130), looks=[('hurt', (0.25, 0))])
     def wing_back(doc, look):
         g = Group()
         blob(g, [(-12, -32), (30, -48), (46, -44), (14, -24)], doc.grad(dark(wing_c, 0.15)), dark(wing_c), 3.5)
+        if look == 'hurt':
+            circle(g, 24, -40, 3, '#2a2020')
         if baron:
             blob(g, [(-14, -58), (26, -70), (40, -66), (10, -50)], doc.grad(dark(wing_c, 0.15)), dark(wing_c), 3.5)
         return g
@@ -65,6 +68,12 @@ def enemy_plane(name, body_c, wing_c, baron):
         # the cockpit
         ellipse(g, -18, -40, 16, 9, '#bfe4f2', dark('#bfe4f2'), 3, ' fill-opacity="0.6"')
         shine(g, -34, -28, 16, 4, -5, 0.4)
+        if look == 'hurt':
+            # bullet holes, a bent panel and a cracked canopy
+            for x, y in ((-30, -26), (4, -30), (30, -16), (52, -28)):
+                circle(g, x, y, 3.2, '#2a2020', light(body_c, 0.3), 1.2)
+            path(g, 'M-26 -46 L-20 -40 L-24 -34 M-20 -40 L-12 -42', 'none', '#ffffff', 1.5)
+            line(g, 10, -36, 24, -30, dark(body_c, 0.7), 2)
         return g
     def pilot(doc, look):
         g = Group()
@@ -75,6 +84,9 @@ def enemy_plane(name, body_c, wing_c, baron):
     def wing_front(doc, look):
         g = Group()
         blob(g, [(-22, -20), (22, -22), (32, -4), (-10, 2), (-30, -6)], doc.grad(wing_c, cx=0.35, cy=0.3), dark(wing_c), 4)
+        if look == 'hurt':
+            poly(g, [(16, -6), (28, -10), (30, -2), (22, 0)], dark(wing_c, 0.5), dark(wing_c, 0.8), 2)
+            circle(g, -8, -10, 3, '#2a2020')
         if baron:
             line(g, -18, -22, -20, -52, '#5a4a3a', 3); line(g, 18, -22, 16, -54, '#5a4a3a', 3)
             blob(g, [(-26, -52), (20, -56), (30, -46), (-10, -44), (-30, -46)], doc.grad(wing_c, cx=0.35, cy=0.3), dark(wing_c), 4)
@@ -96,15 +108,15 @@ def enemy_plane(name, body_c, wing_c, baron):
         g = Group()
         poly(g, [(-60, -30), (-48, -50), (-44, -34), (-34, -46), (-36, -26)], doc.rgrad([(0, '#fff3b0', 1), (0.5, '#f0a020', 1), (1, '#d8401a', 0.9)]), '#b8301a', 2.5)
         return g
-    f.part('wing_back', '', (20, -34), 3, wing_c, wing_back)
+    f.part('wing_back', '', (20, -34), 3, wing_c, wing_back, looks=['hurt'])
     f.part('pilot', 'body', (-18, -44), 1, SKIN, pilot)
-    f.part('body', '', (0, -24), 0, body_c, body)
-    f.part('wing_front', 'body', (0, -12), -1, wing_c, wing_front)
+    f.part('body', '', (0, -24), 0, body_c, body, looks=['hurt'])
+    f.part('wing_front', 'body', (0, -12), -1, wing_c, wing_front, looks=['hurt'])
     f.part('prop', 'body', (-74, -22), -2, '#8a8a8a', prop)
     f.part('jumper', 'body', (4, -8), 2, '#7a6a4a', jumper, optional=True)
     f.part('flame', 'body', (-48, -34), -3, '#f0a020', flame, optional=True)
     for i in range(3):
-        f.part('smoke%d' % i, '', (70, -30), -4 - i, '#6a6a70', smoke_puff(f.doc, 12 + 3 * i), optional=True)
+        f.part('smoke%d' % i, '', (70, -30), -4 - i, '#6a6a70', smoke_puff(f.doc, 15 + 4 * i), optional=True)
     spin = lambda L, n: [K('prop', L * i / n, scale=(1, 1 if i % 2 == 0 else 0.3)) for i in range(n + 1)]
     f.clip('mov', 0.6, True, spin(0.6, 4) + [
         K('body', 0, offset=(0, 0)), K('body', 0.3, offset=(0, 0.03)), K('body', 0.6, offset=(0, 0)),
@@ -119,10 +131,10 @@ def enemy_plane(name, body_c, wing_c, baron):
         ks = []
         for i in range(3):
             t0 = L * i / 6
-            ks += [K('smoke%d' % i, 0, visible=True, offset=(0, 0), scale=(0.3, 0.3)),
-                   K('smoke%d' % i, t0 + 0.01, visible=True, offset=(-1.05, 0.05), scale=(0.4, 0.4)),
-                   K('smoke%d' % i, t0 + (L - t0) * 0.6, visible=True, offset=(0.1, 0.35), scale=(1.3, 1.3)),
-                   K('smoke%d' % i, L, visible=True, offset=(0.35, 0.45) if loop else (0.2, 0.4), scale=(1.5, 1.5))]
+            ks += [K('smoke%d' % i, 0, visible=False, offset=(0, 0), scale=(0.3, 0.3)),
+                   K('smoke%d' % i, t0 + 0.01, visible=True, offset=(-1.1, 0.08), scale=(0.5, 0.5)),
+                   K('smoke%d' % i, t0 + (L - t0) * 0.6, visible=True, offset=(0.05, 0.3), scale=(1.5, 1.5)),
+                   K('smoke%d' % i, L, visible=True, offset=(0.6, 0.5) if loop else (0.3, 0.4), scale=(2.1, 2.1))]
         return ks
     f.clip('death', 0.4, False, spin(0.4, 2) + smoke(0.4, False) + [
         K('body', 0, angle=0, offset=(0, 0)), K('body', 0.08, angle=12, offset=(0.04, 0.05)), K('body', 0.2, angle=-8, offset=(0, 0)), K('body', 0.4, angle=-14),
