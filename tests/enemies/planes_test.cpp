@@ -44,8 +44,8 @@ class Planes : public EnemyBattle {
     EnemyBattle::TearDown();
     ResetAllProgress();
   }
-  void Start(const std::string& file = "planes_six.txt") {
-    Load(file, 0, [] { enemies_scene::FillPrefabs(*Prefabs::_this, Figures()); });
+  void Start(const std::string& file = "planes_six.txt", int levelId = 0) {
+    Load(file, levelId, [] { enemies_scene::FillPrefabs(*Prefabs::_this, Figures()); });
     QuietSpawner();
     Play();
     MakeBags();
@@ -225,6 +225,24 @@ TEST_F(Planes, APlaneWithNoSlotLeftFliesOffTheLeftEdge) {
   }
   EXPECT_LT(lastX, X(-1.9f));
   EXPECT_EQ(0, Walkers());
+}
+
+// The tutorial hears of a plane once, as it comes into view left of column 11 (on level 19 the
+// red baron's sighting brings its hint).
+TEST_F(Planes, APlaneIsReportedSeenOnceAsItPassesColumnEleven) {
+  Start("planes_three.txt", 19);
+  GameLogic::_this->wasShowFirstEnemy = false;
+  PilotBase& plane = Plane(ENEMY_TYPE::RED_BARON);
+  const int seen = GameLogic::_this->wasShowFirstEnemyNumber;
+  while (plane.transform().position().x >= X(11)) {
+    EXPECT_FALSE(plane.wasView);
+    EXPECT_EQ(seen, GameLogic::_this->wasShowFirstEnemyNumber);
+    host.RunFrames(1);
+  }
+  EXPECT_TRUE(plane.wasView);
+  EXPECT_EQ(seen + 1, GameLogic::_this->wasShowFirstEnemyNumber);
+  host.RunFrames(60);
+  EXPECT_EQ(seen + 1, GameLogic::_this->wasShowFirstEnemyNumber);
 }
 
 // --- Hit boxes.
