@@ -173,6 +173,9 @@ TEST_F(PlanesBattle, TheShippedSceneHasBothPlanesAndTheCaptainWithTheirClipsAndS
       EXPECT_GT(plane->animLength[i], 0) << PilotBase::_animName[i];
     ASSERT_TRUE(plane->deathSound && plane->dropSound);
     EXPECT_EQ("plane_dive", plane->deathSound->name);
+    // From half health the enemy base moves the picture a quarter across: the battered look.
+    ASSERT_TRUE(plane->smr && plane->smr->SetLook("hurt"));
+    EXPECT_EQ(engine::Vec2(0.25f, 0), plane->smr->textureOffset);
   }
   const engine::Template* boss = Prefabs::bossPrefab(1);
   ASSERT_NE(nullptr, boss);
@@ -181,9 +184,16 @@ TEST_F(PlanesBattle, TheShippedSceneHasBothPlanesAndTheCaptainWithTheirClipsAndS
   for (size_t i = 0; i < Captain::_animName.size(); ++i)
     EXPECT_GT(captain->animLength[i], 0) << Captain::_animName[i];
   for (const auto& sound : captain->sounds) EXPECT_TRUE(sound);
-  // The four damage looks are the four cells of the picture's 2 x 2 atlas.
+  // The four damage looks are the four cells of the picture's 2 x 2 atlas, reached by the
+  // Captain's own shifts.
   ASSERT_TRUE(captain->smr);
-  for (const char* look : {"dmg1", "dmg2", "dmg3"}) EXPECT_TRUE(captain->smr->SetLook(look));
+  engine::Vec2 cell;
+  int look = 1;
+  for (const char* name : {"dmg1", "dmg2", "dmg3"}) {
+    cell += Captain::LookShift(look++);
+    ASSERT_TRUE(captain->smr->SetLook(name)) << name;
+    EXPECT_EQ(cell, captain->smr->textureOffset) << name;
+  }
 }
 
 TEST(PlanesCheck, LevelFilesWithThePlanesAndTheDescentSectionPassTheDataCheck) {
