@@ -151,9 +151,10 @@ void PilotBase::StartMove() {
 void PilotBase::PayDescent() {
   // The paratroopers that will not come are paid once, whether the plane is downed or retires
   // (a plane downed just before the win would otherwise be paid again by its retreat).
+  if (_descentPaid) return;
+  _descentPaid = true;
   if (_descentCount > 0)
     GameLogic::AddPoints(_descentCount * CONST::DESCENT_DEATH_POINTS, "KILL DESCENT");
-  _descentCount = 0;
 }
 
 void PilotBase::StartDeath(bool burn) {

@@ -105,4 +105,6 @@ class PilotBase : public BaseEnemy {
 
   // The chance that a paratrooper is light infantry.
   float _infantryChanse = 1;
+  // The paratroopers left on board have been paid (at the fall or the retreat).
+  bool _descentPaid = false;
 };

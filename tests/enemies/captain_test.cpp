@@ -60,7 +60,7 @@ class CaptainBoss : public EnemyBattle {
   }
 };
 
-TEST_F(CaptainBoss, StandsInTheDefaultSlotWithHisCluesAndSounds) {
+TEST_F(CaptainBoss, StandsInTheDefaultSlotWithHisClipsAndSounds) {
   Start();
   Captain& c = *captain();
   EXPECT_EQ(&c, Captain::_this.get());
