@@ -245,6 +245,22 @@ TEST_F(Planes, APlaneIsReportedSeenOnceAsItPassesColumnEleven) {
   EXPECT_EQ(seen + 1, GameLogic::_this->wasShowFirstEnemyNumber);
 }
 
+// The frog may take a flying plane, which then hangs still, clip and all; never a falling one.
+TEST_F(Planes, TheFrogTakesAFlyingPlaneOnly) {
+  Start();
+  PilotBase& flying = Plane();
+  PilotBase& falling = Plane(ENEMY_TYPE::RED_BARON);
+  falling.ApplyDamage(100);
+  EXPECT_FALSE(falling.CanEat());
+  ASSERT_TRUE(flying.CanEat());
+  flying.StartEat();
+  EXPECT_FLOAT_EQ(0, flying.anim->State("mov")->speed);
+  const engine::Vec3 at = flying.transform().position();
+  host.RunFrames(10);
+  EXPECT_EQ(at, flying.transform().position());
+  EXPECT_FALSE(flying.CanCollide());
+}
+
 // --- Hit boxes.
 
 TEST_F(Planes, TheHitBoxShrinksToTheWreckOnceItFalls) {
