@@ -45,3 +45,8 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import fliers
+for f in fliers.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+print('wrote the fliers')
