@@ -69,6 +69,7 @@ class BirdEnemy : public BaseEnemy {
   const std::vector<std::string>& animName() const override { return _animName; }
   void PhaseUpdate() override;
   float GetCoef() override;
+  using BaseEnemy::ApplyDamage;
   void ApplyDamage(float value, bool burn) override;
   bool Slowdown(float time) override;
   void SetSlowdownEffect() override;
