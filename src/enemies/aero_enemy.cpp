@@ -80,8 +80,10 @@ void AeroEnemy::StartDeath(bool /*burn*/) {
   const int kind = Kind(_id);
   EffectBurst::Spawn(kBurstEffect, object().parent(), CratePosition());
   if (BaseAmmo::ammo == _id) {
-    GameLogic::AddBoxPoints(_points);
+    // The battle points first: the box points may reach the level's goal and end the battle,
+    // whose result is taken from the score as it stands then.
     GameLogic::AddPoints(CONST::PARASHUTE_BOX_POINTS[kind], "PARASHUTE BOX KILL");
+    GameLogic::AddBoxPoints(_points);
   } else {
     GameLogic::AddBoxPoints(-_penalty);
     GameLogic::AddPoints(-2 * CONST::PARASHUTE_BOX_POINTS[kind], "PARASHUTE BOX KILL WRONG");

@@ -187,14 +187,18 @@ TEST_F(Fliers, RightAndWrongKillsAndEscapesScoreBattleAndBoxPoints) {
   EXPECT_FALSE(GameLogic::isEnd());
 }
 
-TEST_F(Fliers, ReachingTheBoxGoalWinsTheBattle) {
+TEST_F(Fliers, ReachingTheBoxGoalWinsTheBattleWithTheWinningBoxsPoints) {
   GameLogic::_this->curentLevel.boxPoints = 10;
   GameLogic::_this->_boxPoints = 7.5f;
   auto& box = Make<AeroEnemy>(ENEMY_TYPE::BOX_PEAS);
   BaseAmmo::ammo = 4;
+  const int points = GameLogic::levelPoints();
   box.ApplyDamage(1);
   EXPECT_TRUE(GameLogic::isEnd());
   EXPECT_TRUE(GameLogic::_this->_win);
+  // The winning box's own battle points are in the level's result.
+  EXPECT_GE(GameLogic::levelPoints(), points + 25);
+  EXPECT_EQ(GameLogic::levelPoints(), Kelto_Progress::GetLevelPoints(12));
 }
 
 TEST_F(Fliers, ABoxIsSightedOnceAsItSinksPastRowZero) {
