@@ -44,13 +44,16 @@ enemies_scene::Figures Figures() {
 class Fliers : public EnemyBattle {
  protected:
   void SetUp() override {
-    Load("enemies_quiet.txt", 12, [] { enemies_scene::FillPrefabs(*Prefabs::_this, Figures()); });
+    Load("enemies_quiet.txt", LevelId(),
+         [] { enemies_scene::FillPrefabs(*Prefabs::_this, Figures()); });
     QuietSpawner();
     Play();
     graph = enemy_test::BuildGraph();
     MakeBags();
     host.RunFrames(1);
   }
+  // A level without tutorial hints.
+  virtual int LevelId() const { return 12; }
   template <class T>
   T& Make(ENEMY_TYPE type) {
     T& enemy = Spawn<T>(type);
@@ -80,6 +83,12 @@ class Fliers : public EnemyBattle {
   }
 
   enemy_test::Graph graph;
+};
+
+// The level whose sighting hint is the sturdy fellow's.
+class FliersOnTheBirdHintLevel : public Fliers {
+ protected:
+  int LevelId() const override { return CONST::TUTORIAL_BIRD_DAMAGE_LEVEL_NUMBER; }
 };
 
 }  // namespace
@@ -461,4 +470,16 @@ TEST_F(Fliers, AtAWinEveryBirdFallsAwayWithoutAKill) {
   EXPECT_FALSE(a);
   EXPECT_FALSE(b);
   EXPECT_EQ(kills, GameLogic::killEnemyCount());
+}
+
+TEST_F(FliersOnTheBirdHintLevel, OnlyTheSturdyFellowsSightingShowsTheBirdHint) {
+  GameLogic::_this->wasShowFirstEnemy = false;
+  auto& quick = Make<Intelligent>(ENEMY_TYPE::INTELLIGENT);
+  RunUntil([&] { return quick.wasView; }, 10);
+  ASSERT_TRUE(quick.wasView);
+  EXPECT_LT(quick.transform().position().x, PathClass::XToCellCenterX(11));
+  EXPECT_FALSE(GameLogic::_this->wasShowFirstEnemy);
+  auto& sturdy = Make<SturdyFellow>(ENEMY_TYPE::STURDY_FELLOW);
+  RunUntil([&] { return sturdy.wasView; }, 10);
+  EXPECT_TRUE(GameLogic::_this->wasShowFirstEnemy);
 }
