@@ -26,6 +26,7 @@
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "forces/base_ammo.h"
+#include "forces/boom.h"
 #include "forces/fertilizer.h"
 
 using enemy_test::EnemyBattle;
@@ -380,7 +381,7 @@ TEST_F(Fliers, ATappedBirdFallsOntoAWalkerAndItsBlastCountsPride) {
   auto& bird = HoveringBird({under.center().x + drift, under.end().y + CONST::CELL_SIZE.y, 0});
   engine::Ref<SturdyFellow> ref(&bird);
   const int pride = Count(ACHIEVEMENT::PRIDE);
-  ASSERT_TRUE(bird.Click(bird.GetCollider().center().x, bird.GetCollider().center().y));
+  ASSERT_NE(nullptr, InputElementBase::OfferPress(bird.GetCollider().center()));
   const int points = GameLogic::levelPoints();
   const int kills = GameLogic::killEnemyCount();
   RunUntil([&] { return !ref || ref->_phase == PHASE::DEATH; }, 5);
@@ -396,9 +397,17 @@ TEST_F(Fliers, ABirdShotDuringItsDiveCountsNosediveAndOneShotFlyingStraightDoesN
   for (const bool diving : {false, true}) {
     SCOPED_TRACE(diving);
     auto& bird = Make<Intelligent>(ENEMY_TYPE::INTELLIGENT);
-    if (diving) bird.StartAttack();
+    if (diving) {
+      // Past column 4.5 at the end of a beat: the dive.
+      bird.transform().SetPosition({PathClass::XToCellCenterX(4.4f), PathClass::YToCellCenterY(1),
+                                    bird.transform().position().z});
+      bird._time = bird.BeatLength();
+    }
+    host.RunFrames(10);
+    EXPECT_EQ(diving ? PHASE::ATTACK_START : PHASE::MOVE, bird._phase);
     const int before = Count(ACHIEVEMENT::NOSEDIVE);
-    bird.ApplyDamage(10);
+    Boom::MakeDamage(bird.transform().position(), CONST::CELL_RADIUS, 10, false);
+    EXPECT_EQ(PHASE::DEATH, bird._phase);
     EXPECT_EQ(before + (diving ? 1 : 0), Count(ACHIEVEMENT::NOSEDIVE));
     host.RunFrames(60);
   }
