@@ -213,3 +213,24 @@ def figures():
         bird('elusive', dict(body='#c8443a', head='#d65a48', wing='#a8322a', patch='#7a9a5a'), 1.05, False, True),
         bird('sturdy_fellow', dict(body='#e0b030', head='#e8c048', wing='#c08a20', patch='#8a6a9a', helmet='#6a7a5a'), 1.3, True, False),
     ]
+
+# ---------------------------------------------------------------- the briefing's pictures
+def write_icons(art_dir):
+    """The briefing's square pictures: each bird at rest, and a crate under its canopy."""
+    for name, icon in (('intelligent', 'icon_bird_blue'), ('elusive', 'icon_bird_red'),
+                       ('sturdy_fellow', 'icon_bird_yellow')):
+        text = open('%s/%s.svg' % (art_dir, name)).read()
+        start = text.index('viewBox="') + len('viewBox="')
+        end = text.index('"', start)
+        open('%s/%s.svg' % (art_dir, icon), 'w').write(text[:start] + '-74 -124 148 148' + text[end:])
+    doc = Doc((-66, -72, 132, 180))
+    f = aero_enemy()
+    parts = {p['id']: p for p in f.parts}
+    body = []
+    for pid in ('canopy', 'cords'):
+        body.append(parts[pid]['groups'][''].svg())
+    body.append(crate(f.doc, 'sunflower').svg())
+    doc.defs = f.doc.defs
+    doc.body = body
+    text = doc.text().replace('viewBox="-66 -72 132 180"', 'viewBox="-90 -72 180 180"')
+    open('%s/icon_crate.svg' % art_dir, 'w').write(text)

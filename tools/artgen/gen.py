@@ -49,4 +49,5 @@ import fliers
 for f in fliers.figures():
     f.write(ART, FIG)
     figs.append(f)
+fliers.write_icons(ART)
 print('wrote the fliers')
