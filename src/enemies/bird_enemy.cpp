@@ -218,7 +218,8 @@ void BirdEnemy::StartRetire() {
 }
 
 bool BirdEnemy::Click(float x, float y) {
-  if (_phase != PHASE::SPECIAL_LOOP) return false;
+  // A bird in the frog's mouth is the frog's: a tap on it takes nothing.
+  if (_phase != PHASE::SPECIAL_LOOP || _isEating) return false;
   if (!_GetCollider().IsIn({x, y})) return false;
   ReportKill();
   GameLogic::AddPoints(CONST::INTERACTIVE_POINTS, "BIRD CLICK");

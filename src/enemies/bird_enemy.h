@@ -80,7 +80,8 @@ class BirdEnemy : public BaseEnemy {
 
   // Never called by the game: the straight flight from the start of a beat.
   void StartMove();
-  // A press at (x, y) while hovering, inside the hit box: the kill, 50 points and the fall.
+  // A press at (x, y) while hovering, inside the hit box: the kill, 50 points and the fall
+  // (never while the frog eats the bird).
   bool Click(float x, float y);
   // The pressed bird starts to come down.
   void StartFall();

@@ -357,6 +357,9 @@ TEST_F(Fliers, OnlyAHoveringBirdIsTappedAndOnlyInsideItsHitBox) {
   bird._phase = PHASE::MOVE;
   EXPECT_EQ(nullptr, InputElementBase::OfferPress(box.center()));
   bird._phase = PHASE::SPECIAL_LOOP;
+  bird._isEating = true;  // in the frog's mouth
+  EXPECT_EQ(nullptr, InputElementBase::OfferPress(box.center()));
+  bird._isEating = false;
   GameLogic::Pause();
   EXPECT_EQ(nullptr, InputElementBase::OfferPress(box.center()));
   GameLogic::UnPause();
