@@ -19,6 +19,7 @@
 #include "engine/core/world.h"
 #include "engine/device/random.h"
 #include "forces/boom.h"
+#include "forces/effect_burst.h"
 #include "forces/fertilizer.h"
 
 using PHASE = BIRD_ENEMY_PHASE;
@@ -27,6 +28,8 @@ namespace {
 
 // Where a bag hit or a crash starts the death clip: past its first flutter.
 constexpr float kHitDeathTime = 0.26f;
+// The registry's small blast: the crash is seen where it hurts.
+constexpr int kSmallBlast = 4;
 
 }  // namespace
 
@@ -272,6 +275,7 @@ void BirdEnemy::Crash() {
   PlayAnim(DEATH_CLIP, kHitDeathTime);
   transform().SetLocalEulerAngles({0, 0, 0});
   PlaySound(ENEMY_SOUND::DEATH);
+  EffectBurst::Spawn(kSmallBlast, object().parent(), transform().position());
   const int kills = Boom::MakeDamage(transform().position(),
                                      CONST::STURDLY_FELLOW_DAMAGE_RADIUS * CONST::CELL_RADIUS,
                                      CONST::STURDLY_FELLOW_DAMAGE, false);
