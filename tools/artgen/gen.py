@@ -51,3 +51,8 @@ for f in fliers.figures():
     figs.append(f)
 fliers.write_icons(ART)
 print('wrote the fliers')
+import planes
+for f in planes.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+print('wrote the planes and the captain')
