@@ -19,6 +19,7 @@
 #include "enemies/bird_enemy.h"
 #include "enemies/elusive.h"
 #include "enemies/intelligent.h"
+#include "enemies/plate_enemy.h"
 #include "enemies/sturdly_fellow_click.h"
 #include "enemies/sturdy_fellow.h"
 #include "enemy_battle.h"
@@ -494,4 +495,22 @@ TEST_F(FliersOnTheBirdHintLevel, OnlyTheSturdyFellowsSightingShowsTheBirdHint) {
   auto& sturdy = Make<SturdyFellow>(ENEMY_TYPE::STURDY_FELLOW);
   RunUntil([&] { return sturdy.wasView; }, 10);
   EXPECT_TRUE(GameLogic::_this->wasShowFirstEnemy);
+}
+
+TEST_F(Fliers, ATappedBirdCrashesOntoAStandingPlateToo) {
+  engine::Object& stone = world().CreateObject("Plate");
+  stone.transform().SetPosition({PathClass::XToCellCenterX(6), PathClass::YToCellBottomY(5), 0});
+  PlateEnemy& plate = stone.AddComponent<PlateEnemy>();
+  plate._phase = PLATE_PHASE::STAY;
+  host.RunFrames(1);
+  const Orvex::Box under = plate.GetCollider();
+  const float drift = 2 * 0.63f * CONST::CELL_SIZE.x;
+  auto& bird = HoveringBird({under.center().x + drift, under.end().y + CONST::CELL_SIZE.y, 0});
+  engine::Ref<SturdyFellow> ref(&bird);
+  ASSERT_NE(nullptr, InputElementBase::OfferPress(bird.GetCollider().center()));
+  RunUntil([&] { return !ref || ref->_phase == PHASE::DEATH; }, 5);
+  ASSERT_TRUE(ref);
+  EXPECT_EQ(PHASE::DEATH, ref->_phase);
+  EXPECT_NEAR(CONST::PLATE_HEALTH - CONST::STURDLY_FELLOW_DAMAGE, plate.health(), 1e-4f);
+  EXPECT_GT(ref->transform().position().y, PathClass::YToCellCenterY(9));  // it never fell through
 }
