@@ -43,7 +43,8 @@ void AeroEnemy::Appearance() {
   transform().SetPosition(start);
   const int complexity = Kelto_Progress::complexity(GameLogic::levelLocationNumber());
   const int row = std::clamp(complexity + 2, 0, static_cast<int>(CONST::FLY_SPEED_MUL.size()) - 1);
-  _speed = 0.5f * (0.9f + 0.2f * engine::Random::value()) * CONST::FLY_SPEED_MUL[row];
+  _speed = CONST::PARACHUTE_ENEMY_SPEED * (0.9f + 0.2f * engine::Random::value()) *
+           CONST::FLY_SPEED_MUL[row];
   const float s = CONST::CHARACTER_SIZE_MULTIPLIER * SIZE;
   transform().SetLocalScale({s, s, s});
   const int kind = Kind(_id);

@@ -11,6 +11,7 @@
 // sinking are twice as quick as the raw formulas read.
 #pragma once
 
+#include "battle/const.h"
 #include "enemies/base_enemy.h"
 #include "engine/core/handle.h"
 #include "engine/math/vec.h"
@@ -27,7 +28,7 @@ class AeroEnemy : public BaseEnemy {
 
   engine::Vec3 _startPosition;
   // Sinking speed factor.
-  float _speed = 0.5f;
+  float _speed = CONST::PARACHUTE_ENEMY_SPEED;
   int _id = 0;
   // The crate under the parachute: the hit box and the burst are centred on it.
   engine::Ref<engine::Object> box;
