@@ -43,6 +43,7 @@
 #include "screens/comics_text.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_query.h"
+#include "screens/rotate.h"
 #include "screens/sound_music.h"
 #include "services/ad_manager.h"
 #include "services/ad_scene_parts.h"
@@ -160,6 +161,8 @@ void ResetScreens() {
   CanvasScalerTQ::scaleFactor = 1;
   ComicsText::_prev = {};
   ComicsText::_prevFrameCount = -1;
+  Rotate::_time = 0;
+  Rotate::phase = 0;
 }
 
 }  // namespace
