@@ -39,6 +39,7 @@
 #include "screens/additional_life_menu.h"
 #include "screens/base_menu.h"
 #include "screens/camera_debug.h"
+#include "screens/camera_hor_fov.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/comics_text.h"
 #include "screens/menu_controller.h"
@@ -163,6 +164,7 @@ void ResetScreens() {
   ComicsText::_prevFrameCount = -1;
   Rotate::_time = 0;
   Rotate::phase = 0;
+  CameraHorFOV::needAnim = false;
 }
 
 }  // namespace

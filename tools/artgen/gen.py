@@ -45,3 +45,6 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import comics
+comics.write_all(ART)
+print('wrote the comics')
