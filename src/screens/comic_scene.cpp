@@ -6,6 +6,7 @@
 
 #include "battle/single_touch_input_module.h"
 #include "content/comic_texts.h"
+#include "content/translate_object.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
@@ -210,6 +211,7 @@ void Build(engine::Scene& scene, const ComicSpec& spec) {
   root.AddComponent<engine::Canvas>();
   root.AddComponent<CanvasScalerTQ>();
   root.AddComponent<engine::GraphicRaycaster>();
+  root.AddComponent<TranslateObject>();
   strip.caption = &ui_look::Label(root, "ComicCaption",
                                   Place::At({0.5f, 1}, {0.5f, 1}, {0, -24}, {2000, 110}), "", 64);
   engine::Image& fade = ui_look::Panel(root, "ComicFade", Place::Fill(), engine::Color::clear(), 0);

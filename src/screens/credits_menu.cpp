@@ -1,6 +1,7 @@
 #include "screens/credits_menu.h"
 
 #include "content/comic_texts.h"
+#include "content/menu_texts.h"
 #include "engine/core/object.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -24,7 +25,7 @@ CreditsMenu& CreditsMenu::Build(engine::Object& root, BaseMenu& mainMenu) {
   words.color = {1, 0.96f, 0.82f, 1};
   ButtonOnlyLeft& ok = menu_look::CaptionButton(
       self, "CreditsBack", Place::At({0.5f, 0}, {0.5f, 0}, {0, 50}, {420, 140}),
-      {0.98f, 0.74f, 0.2f, 1}, "OK");
+      {0.98f, 0.74f, 0.2f, 1}, MenuTexts::Get(MENU_TEXT::OK));
   engine::Ref<CreditsMenu> ref = &menu;
   ok.onClick.AddListener([ref] {
     if (CreditsMenu* m = ref.get()) {

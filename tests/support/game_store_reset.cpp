@@ -15,6 +15,9 @@
 #include "battle/singleton.h"
 #include "battle/star_price_table.h"
 #include "content/all_briefing.h"
+#include "content/guoneishow.h"
+#include "content/language_config.h"
+#include "content/language_manager.h"
 #include "content/localization_kelto.h"
 #include "content/localized_texts.h"
 #include "content/localized_ui_text.h"
@@ -72,6 +75,10 @@ void ResetEconomy() {
   LocalizedUIText::SetLabelWriter({});
   SetSystemLanguageQuery({});
   SingletonRuns::StartNew();
+  LanguageManager::_instance = {};
+  LanguageManager::changeType = 2;
+  LanguageConfig::Unload();
+  guoneishow::hasshow = false;
 }
 
 void ResetBattle() {
