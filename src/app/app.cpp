@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "services/sample_scenes.h"
 
 #include <iostream>
 #include <memory>
@@ -39,7 +40,10 @@ int RunHeadless(const CommandLine& cl) {
   engine::HeadlessHost host;
   RegisterScenes();
   PlatformServices::Install(host.world());
-  host.world().LoadScene(kStartSceneIndex);
+  if (cl.scene.empty())
+    host.world().LoadScene(kStartSceneIndex);
+  else
+    host.world().LoadScene(cl.scene);
   host.RunFrames(cl.frames.value_or(kDefaultHeadlessFrames));
   host.world().Quit();
   host.world().UnloadAll();
@@ -63,6 +67,10 @@ int RunMarrowfall(int argc, char** argv) {
   if (cl->version) {
     std::cout << "marrowfall " << MF_VERSION << "\n";
     return kExitOk;
+  }
+  if (!cl->scene.empty() && !sample_scenes::Exists(cl->scene)) {
+    std::cerr << "marrowfall: unknown scene '" << cl->scene << "' (see --help)\n";
+    return kExitUsage;
   }
   if (!cl->formatLevel.empty()) return FormatLevelCommand(cl->formatLevel, std::cout, std::cerr);
   if (cl->checkData) return CheckDataCommand(engine::DataRoot(), std::cout, std::cerr);
@@ -91,6 +99,7 @@ int RunMarrowfall(int argc, char** argv) {
   if (cl->headless) return RunHeadless(*cl);
   DesktopRun run;
   run.levelId = cl->level;
+  run.scene = cl->scene;
   run.maxFrames = cl->frames.value_or(0);
   return RunSaves::ExitCode(RunDesktopBattle(run), std::cerr);
 }

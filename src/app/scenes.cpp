@@ -15,6 +15,7 @@
 #include "screens/logo_loader.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_scene.h"
+#include "services/sample_scenes.h"
 
 void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
   BuildBattleScene(scene);
@@ -39,4 +40,5 @@ void RegisterScenes() {
   engine::SceneRegistry::Register(std::string(kBattleSceneName), -1,
                                   [](engine::Scene& scene) { BuildGameBattleScene(scene); });
   comic_scene::Register();
+  sample_scenes::Register();
 }

@@ -51,6 +51,7 @@
 #include "screens/sound_music.h"
 #include "services/ad_manager.h"
 #include "services/ad_scene_parts.h"
+#include "services/fps.h"
 #include "services/kelto_platform.h"
 #include "services/kiv_adv.h"
 #include "services/tq_alerts.h"
@@ -147,6 +148,10 @@ void ResetServices() {
   ADManager::SetExitHandler({});
   TQAlerts::Reset();
   MenuQuery::Reset();
+  FPS::accum = 0;
+  FPS::frames = 0;
+  FPS::timeleft = 0;
+  FPS::FPSValue = 0;
 }
 
 void ResetScreens() {
