@@ -1,4 +1,5 @@
 #include "app/app.h"
+#include "screens/comic_scene.h"
 #include "services/sample_scenes.h"
 
 #include <iostream>
@@ -68,7 +69,8 @@ int RunMarrowfall(int argc, char** argv) {
     std::cout << "marrowfall " << MF_VERSION << "\n";
     return kExitOk;
   }
-  if (!cl->scene.empty() && !sample_scenes::Exists(cl->scene)) {
+  const bool comic = cl->scene == comic_scene::kIntroScene || cl->scene == comic_scene::kFinalScene;
+  if (!cl->scene.empty() && !sample_scenes::Exists(cl->scene) && !comic) {
     std::cerr << "marrowfall: unknown scene '" << cl->scene << "' (see --help)\n";
     return kExitUsage;
   }
@@ -87,6 +89,7 @@ int RunMarrowfall(int argc, char** argv) {
     shot.levelId = cl->level;
     shot.frames = cl->frames.value_or(kScreenshotDefaultFrames);
     shot.bot = cl->bot;
+    shot.scene = cl->scene;
     return ScreenshotBattle(shot);
   }
   if (cl->headless && cl->level) {

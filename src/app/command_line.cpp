@@ -121,7 +121,8 @@ Options:
                         FILE: one line per event, FRAME click X Y | tap NAME | key NAME |
                         type TEXT | shot FILE.png | state | controls | quit; # starts a comment
   --scene NAME          open a developer's test or sample scene instead of the logos:
-                        test_geometry, test_touch, test_video, test_device, demo
+                        test_geometry, test_touch, test_video, test_device, demo, or a
+                        comic (04_intro, 05_final); with --screenshot, draws it
   --version             print the version
   --help                print this text
 

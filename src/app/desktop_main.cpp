@@ -62,6 +62,7 @@ int ScreenshotBattle(const BattleScreenshot& shot) {
   engine::HeadlessHost host(kFrameSeconds);
   engine::World& world = host.world();
   DesktopBattle& shell = DesktopBattle::Start(world, shot.levelId);
+  if (!shot.scene.empty()) world.LoadScene(shot.scene);
   std::unique_ptr<Bot> bot = shot.bot ? std::make_unique<Bot>() : nullptr;
   for (int frame = 0; frame < std::max(1, shot.frames) && !world.quitting(); ++frame) {
     if (bot) bot->Step();

@@ -35,6 +35,8 @@ struct BattleScreenshot {
   int frames = kScreenshotDefaultFrames;
   // The built-in player plays the battle meanwhile.
   bool bot = false;
+  // A developer's scene (a comic, a test scene) to draw instead (empty: none).
+  std::string scene;
   int width = 1280;
   int height = 720;
 };

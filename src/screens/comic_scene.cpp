@@ -36,7 +36,6 @@
 #include "screens/skew.h"
 #include "screens/sky.h"
 #include "screens/ui_look.h"
-#include "screens/uv2_offset.h"
 
 using ui_look::Place;
 
@@ -59,7 +58,6 @@ struct PanelSpec {
   const char* picture;
   COMIC_TEXT caption;
   std::vector<Actor> actors;
-  bool fog = false;  // a bank of fog that drifts along the bottom
 };
 
 constexpr engine::Vec2 kPanelSize{8.0f, 5.2f};
@@ -115,17 +113,6 @@ engine::Object& AddPanel(engine::World& world, engine::Object& strip, const Pane
   picture.AddComponent<SimpleSprite>();
   for (size_t i = 0; i < spec.actors.size(); ++i)
     AddActor(world, panel, spec.actors[i], static_cast<int>(i));
-  if (spec.fog) {
-    engine::Object& fog = world.CreateObject("Fog", &panel);
-    fog.transform().SetLocalPosition({0, -1.9f, -0.5f});
-    auto& sprite = fog.AddComponent<engine::SpriteRenderer>();
-    sprite.material.texture = "fog";
-    sprite.material.color = {1, 1, 1, 0.8f};
-    sprite.size = {7.6f, 1.2f};
-    auto& drift = fog.AddComponent<UV2Offset>();
-    drift.speed = {0.01f, 0};
-    drift.count = 2;
-  }
   return panel;
 }
 
@@ -212,8 +199,8 @@ void Build(engine::Scene& scene, const ComicSpec& spec) {
   root.AddComponent<CanvasScalerTQ>();
   root.AddComponent<engine::GraphicRaycaster>();
   root.AddComponent<TranslateObject>();
-  strip.caption = &ui_look::Label(root, "ComicCaption",
-                                  Place::At({0.5f, 1}, {0.5f, 1}, {0, -24}, {2000, 110}), "", 64);
+  strip.caption = &ui_look::Label(
+      root, "ComicCaption", Place::At({0.5f, 0}, {0.5f, 0.5f}, {0, 128}, {2000, 100}), "", 56);
   engine::Image& fade = ui_look::Panel(root, "ComicFade", Place::Fill(), engine::Color::clear(), 0);
   fade.raycastTarget = false;
   fade.object().SetActive(false);
@@ -249,7 +236,7 @@ void BuildIntro(engine::Scene& scene) {
                           {"icon_tomato", {-0.8f, -1.9f}, 1.1f, Motion::Sway},
                           {"icon_peas", {0.8f, -1.9f}, 1.1f, Motion::Sway},
                           {"icon_pumpkin", {2.4f, -1.9f}, 1.2f, Motion::Sway},
-                          {"sparkle", {2.4f, 1.5f}, 0.8f, Motion::Twinkle}}},
+                          {"impact_sparkle", {2.4f, 1.5f}, 0.8f, Motion::Twinkle}}},
                         {"comic_intro_2",
                          COMIC_TEXT::INTRO_2,
                          {{"comic_walker", {-1.1f, -1.0f}, 1.7f, Motion::Bob},
@@ -258,8 +245,7 @@ void BuildIntro(engine::Scene& scene) {
                          COMIC_TEXT::INTRO_3,
                          {{"comic_walker", {0.6f, -0.9f}, 1.5f, Motion::Bob, 0, true},
                           {"comic_shuffler", {1.7f, -1.0f}, 1.6f, Motion::Bob, 0, true},
-                          {"comic_walker", {2.9f, -1.1f}, 1.5f, Motion::Bob, 0, true}},
-                         true},
+                          {"comic_walker", {2.9f, -1.1f}, 1.5f, Motion::Bob, 0, true}}},
                         {"comic_intro_4",
                          COMIC_TEXT::INTRO_4,
                          {{"icon_sunflower", {-2.8f, -2.0f}, 1.3f, Motion::Sway},
@@ -281,12 +267,11 @@ void BuildFinal(engine::Scene& scene) {
                          COMIC_TEXT::FINAL_1,
                          {{"comic_boss", {-0.2f, -1.2f}, 2.2f, Motion::Still, -75},
                           {"comics_kaboom", {-2.2f, 1.2f}, 2.2f, Motion::Still},
-                          {"sparkle", {-1.2f, 1.8f}, 0.8f, Motion::Twinkle}}},
+                          {"impact_sparkle", {-1.2f, 1.8f}, 0.8f, Motion::Twinkle}}},
                         {"comic_final_2",
                          COMIC_TEXT::FINAL_2,
                          {{"comic_walker", {1.2f, -0.9f}, 1.5f, Motion::Bob},
-                          {"comic_shuffler", {2.5f, -1.0f}, 1.5f, Motion::Bob}},
-                         true},
+                          {"comic_shuffler", {2.5f, -1.0f}, 1.5f, Motion::Bob}}},
                         {"comic_final_3",
                          COMIC_TEXT::FINAL_3,
                          {{"icon_sunflower", {-2.8f, -2.0f}, 1.3f, Motion::Sway},
@@ -294,8 +279,8 @@ void BuildFinal(engine::Scene& scene) {
                           {"icon_pumpkin", {0, -2.0f}, 1.2f, Motion::Sway},
                           {"icon_peas", {1.4f, -2.0f}, 1.1f, Motion::Sway},
                           {"icon_corn", {2.8f, -2.0f}, 1.2f, Motion::Sway},
-                          {"sparkle", {-2.4f, 1.6f}, 0.7f, Motion::Twinkle},
-                          {"sparkle", {2.4f, 1.5f}, 0.7f, Motion::Twinkle}}}},
+                          {"impact_sparkle", {-2.4f, 1.6f}, 0.7f, Motion::Twinkle},
+                          {"impact_sparkle", {2.4f, 1.5f}, 0.7f, Motion::Twinkle}}}},
                        "music_comic_final",
                        60.0f / 140 / 2 * 32,
                        {70, 40, 90, 255},

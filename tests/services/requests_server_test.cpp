@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 #include <memory>
 #include <string>
 
@@ -109,6 +110,10 @@ struct ReplyCase {
   bool read;        // the friend's points arrived
   int stateEvents;  // raised after a reply was read or ignored
 };
+
+void PrintTo(const ReplyCase& c, std::ostream* out) {
+  *out << c.name;
+}
 
 class ScoreReplies : public Connector, public testing::WithParamInterface<ReplyCase> {};
 

@@ -3,7 +3,7 @@
 # actors of a panel (fighters, walkers, the boss) are the game's own pictures, laid over the
 # scenery by the comic scene; the panel leaves room for them.
 from svgkit import *
-import math, random
+import math, random, re
 
 W, H = 800, 520
 
@@ -145,9 +145,16 @@ def skip_arrow():
     doc.body = [g.svg()]
     return doc
 
+def actor(art, figure):
+    """A figure's drawing as the comics show it: standing, unhurt, without its parachute."""
+    text = open('%s/%s.svg' % (art, figure)).read()
+    return re.sub(r'<g id="(parachute|[a-z_]+_hurt)"[^>]*>.*?</g>', '', text, flags=re.S)
+
 PANELS = ['intro_1', 'intro_2', 'intro_3', 'intro_4', 'final_1', 'final_2', 'final_3']
 
 def write_all(art):
     for p in PANELS:
         write(art, 'comic_' + p, panel(p))
     write(art, 'comic_skip', skip_arrow())
+    for name, figure in (('walker', 'infantry'), ('shuffler', 'shuffler'), ('boss', 'boss_default')):
+        open('%s/comic_%s.svg' % (art, name), 'w').write(actor(art, figure))
