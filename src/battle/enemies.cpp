@@ -9,7 +9,9 @@
 #include "battle/level_limits.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
+#include "enemies/aero_enemy.h"
 #include "enemies/base_enemy.h"
+#include "enemies/captain.h"
 #include "enemies/default_boss.h"
 #include "enemies/plate_enemy.h"
 #include "engine/anim/animation.h"
@@ -24,9 +26,8 @@
 #include "forces/frog.h"
 #include "forces/good_pilot_base.h"
 
-// --- The neighbours the spawner asks: the plates, the drops and the frogs answer for
-// themselves; the captain comes with its own kind, and until then it answers as a field
-// without it does. The stationary bosses hear of the gated entries and the carrot bombs; the
+// --- The neighbours the spawner asks: the plates, the drops, the frogs and the captain answer
+// for themselves. The stationary bosses hear of the gated entries and the carrot bombs; the
 // walking boss hears of neither.
 namespace {
 
@@ -39,7 +40,9 @@ void BossHaveProblem(BaseEnemy& boss) {
 void BossApplyDamage(BaseEnemy& boss, float value) {
   if (auto* stationary = dynamic_cast<DefaultBoss*>(&boss)) stationary->ApplyDamageBoss(value);
 }
-void CaptainAirHelp() {}
+void CaptainAirHelp() {
+  Captain::AirHelp();
+}
 int FrogCount() {
   return Frog::Count();
 }
@@ -240,6 +243,8 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
   }
   // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) and the
   // carrot bombers their box kind when those kinds exist.
+  if (auto* box = dynamic_cast<AeroEnemy*>(enemy))
+    box->_id = static_cast<int>(type) - static_cast<int>(ENEMY_TYPE::BOX_PEPPER);
   enemy->speedScale = speedScale;
   if (notDescent) GameLogic::ViewEnemyMagic();
   return enemy;
