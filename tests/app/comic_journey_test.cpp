@@ -27,6 +27,7 @@
 #include "screens/comic_strip.h"
 #include "screens/map_reveal.h"
 #include "screens/menu_controller.h"
+#include "services/requests_server.h"
 
 namespace {
 
@@ -162,4 +163,17 @@ TEST(ComicSkipSlide, EasesInBackFromOutsideToTwentyInside) {
   EXPECT_FLOAT_EQ(220, CameraHorFOV::SkipX(1));
   EXPECT_FLOAT_EQ(-20, CameraHorFOV::SkipX(0));
   EXPECT_NEAR(-44, CameraHorFOV::SkipX(0.42f), 0.5f);
+}
+
+TEST_F(ComicJourney, WithNoScoreServerTheAchievementsButtonSaysTheGamePlaysOffline) {
+  DesktopBattle::Start(host.world(), std::nullopt);
+  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 10));
+  host.RunFrames(2);
+  Tap("AchievementsButton");
+  host.RunFrames(20);
+  EXPECT_EQ("WaitMenu", MenuController::ActivePopupName());
+  bool told = false;
+  for (engine::Text* t : host.world().FindAll<engine::Text>())
+    told = told || t->text == RequestsServer::OfflineNotice();
+  EXPECT_TRUE(told);
 }
