@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/object.h"
+#include "engine/render/renderable.h"
 #include "engine/ui/text.h"
 #include "screens/camera_hor_fov.h"
 #include "screens/linear_fill_mesh.h"
@@ -24,6 +25,18 @@ void ComicStrip::Show(int index) {
   if (engine::Text* label = caption.get()) label->text = p.caption;
 }
 
+void ComicStrip::DimPanel() {
+  // The last panel steps back under the credits so that their words read well.
+  if (page_ < 0) return;
+  engine::Object* panel = pages[static_cast<size_t>(page_)].panel.get();
+  if (!panel) return;
+  const engine::Color dim{0.42f, 0.4f, 0.5f, 1};
+  for (auto* mesh : panel->GetComponentsInChildren<engine::MeshRenderer>(true))
+    mesh->material.color = dim;
+  for (auto* sprite : panel->GetComponentsInChildren<engine::SpriteRenderer>(true))
+    sprite->material.color = dim;
+}
+
 void ComicStrip::Tick() {
   if (ended_) return;
   time_ += time().deltaTime;
@@ -34,6 +47,7 @@ void ComicStrip::Tick() {
     if (engine::Object* roll = credits.get(); roll && !roll->activeSelf()) {
       roll->SetActive(true);
       if (engine::Text* label = caption.get()) label->text.clear();
+      DimPanel();
     }
   if (LinearFillMesh* bar = progress.get()) bar->fill = std::min(1.0f, time_ / length());
   if (time_ < length()) return;

@@ -44,6 +44,7 @@ class ComicStrip : public engine::Component {
 
  private:
   void Show(int index);
+  void DimPanel();
   float time_ = 0;
   int page_ = -1;
   bool ended_ = false;
