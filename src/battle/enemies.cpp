@@ -10,6 +10,7 @@
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
 #include "enemies/base_enemy.h"
+#include "enemies/carrot_bomber.h"
 #include "enemies/default_boss.h"
 #include "enemies/plate_enemy.h"
 #include "engine/anim/animation.h"
@@ -241,6 +242,8 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
   // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) and the
   // carrot bombers their box kind when those kinds exist.
   enemy->speedScale = speedScale;
+  if (auto* bomber = dynamic_cast<CarrotBomber*>(enemy))
+    bomber->boxType = CarrotBomber::BoxTypeOf(type);
   if (notDescent) GameLogic::ViewEnemyMagic();
   return enemy;
 }
