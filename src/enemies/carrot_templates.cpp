@@ -63,7 +63,7 @@ engine::Template CarrotBoxTemplate(const Figures& f) {
             for (int k = 0; k < 3; ++k) {
               engine::Object& glow =
                   root.world().CreateObject("Glow" + std::to_string(k + 1), &bone);
-              glow.transform().SetLocalPosition({0, 0.42f, -0.02f});
+              glow.transform().SetLocalPosition({0, 0.5f, -0.02f});
               auto& sprite = glow.AddComponent<engine::SpriteRenderer>();
               sprite.material.texture = "carrot_glow" + std::to_string(k + 1);
               sprite.size = {0.5f, 0.2f};

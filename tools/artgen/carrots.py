@@ -132,7 +132,7 @@ def carrot_porter():
 
 def carrot_box():
     # faces in quarters along u: coins, then bruised; the gadget face half a texture up
-    f = Figure('carrot_box', (0.42, 0.36), '#b07a3a', (-25, -45, 50, 50),
+    f = Figure('carrot_box', (0.75, 0.65), '#b07a3a', (-25, -45, 50, 50),
                looks=[('hurt', (0.25, 0)), ('gadget', (0, 0.5)), ('gadget_hurt', (0.25, 0.5))])
     def draw(doc, look):
         g = Group()
@@ -211,7 +211,7 @@ def carrot_bomber():
 
 def dracula():
     P = dict(skin='#c8d0d8', cape='#2a1838', lining='#b8283a', suit='#1e1e2a')
-    f = Figure('dracula', (1.1, 1.5), P['skin'], (-90, -230, 180, 240), looks=[('hurt', (0.25, 0))])
+    f = Figure('dracula', (0.95, 1.3), P['skin'], (-90, -230, 180, 240), looks=[('hurt', (0.25, 0))])
     def cape_back(doc, look):
         g = Group()
         path(g, 'M-30 -150 Q-70 -100 -74 -10 L74 -10 Q70 -100 30 -150 Z', doc.grad(P['lining'], cx=0.5, cy=0.3), dark(P['lining']), 4)
