@@ -32,7 +32,10 @@
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/device/random.h"
+#include "engine/input/input.h"
 #include "engine/storage/paths.h"
+#include "forces/base_plant.h"
+#include "forces/plant_control.h"
 
 namespace {
 
@@ -204,6 +207,43 @@ TEST_P(DraculaBattle, WithNobodyPlayingTheEnemiesWin) {
 INSTANTIATE_TEST_SUITE_P(Levels, DraculaBattle,
                          testing::Values(DraculaLevel{59, DRACULA_PHASE::DEATH_END, true},
                                          DraculaLevel{39, DRACULA_PHASE::RETIRE, false}));
+
+TEST_F(CarrotBattle, TheFightersShotsAtDraculaLeaveItUnharmed) {
+  Load("carrots_dracula.txt", 39);
+  for (int i = 0; i < 900 && GameLogic::phase() != GAME_PHASE::PLAY; ++i) host.RunFrames(1);
+  ASSERT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  Enemies::_this->SetEnabled(false);  // Dracula alone
+  auto* boss = dynamic_cast<Dracula*>(Enemies::_this->_boss.get());
+  ASSERT_NE(nullptr, boss);
+  const float full = boss->health();
+  // A player taps on Dracula again and again: every fighter in turn fires at it.
+  int fired = 0;
+  for (int volley = 0; volley < 24; ++volley) {
+    const PlantControl* line = PlantControl::_this.get();
+    const BasePlant* fighter = line ? line->plant(line->_activePlant) : nullptr;
+    const int rounds = fighter ? fighter->_ammoCount : 0;
+    const engine::Vec2 at = Bot::ToScreen(boss->GetCollider().center());
+    if (engine::Input::touchSupported()) {
+      engine::Input::FeedTouchDown(0, at);
+      host.RunFrames(1);
+      engine::Input::FeedTouchUp(0, at);
+    } else {
+      engine::Input::FeedMousePosition(at);
+      engine::Input::FeedMouseButton(engine::MouseButton::Left, true);
+      host.RunFrames(1);
+      engine::Input::FeedMouseButton(engine::MouseButton::Left, false);
+    }
+    printf("active %d ammo %d phase %d pause %d\n", line ? line->_activePlant : -9, rounds,
+           fighter ? (int)fighter->phase() : -1, (int)GameLogic::phase());
+    host.RunFrames(40);
+    if (fighter && fighter->_ammoCount < rounds) ++fired;
+  }
+  EXPECT_GT(fired, 3);
+  EXPECT_FLOAT_EQ(full, boss->health());
+  EXPECT_EQ(DRACULA_PHASE::IDLE,
+            boss->_phase == DRACULA_PHASE::IDLE_3 ? DRACULA_PHASE::NO : DRACULA_PHASE::IDLE)
+      << "no hurt reaction";
+}
 
 TEST(CarrotLevelsCheck, LevelFilesWithEveryCarrotKindAndDraculaPassTheDataCheck) {
   const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
