@@ -233,16 +233,12 @@ TEST_F(CarrotBattle, TheFightersShotsAtDraculaLeaveItUnharmed) {
       host.RunFrames(1);
       engine::Input::FeedMouseButton(engine::MouseButton::Left, false);
     }
-    printf("active %d ammo %d phase %d pause %d\n", line ? line->_activePlant : -9, rounds,
-           fighter ? (int)fighter->phase() : -1, (int)GameLogic::phase());
     host.RunFrames(40);
     if (fighter && fighter->_ammoCount < rounds) ++fired;
   }
   EXPECT_GT(fired, 3);
   EXPECT_FLOAT_EQ(full, boss->health());
-  EXPECT_EQ(DRACULA_PHASE::IDLE,
-            boss->_phase == DRACULA_PHASE::IDLE_3 ? DRACULA_PHASE::NO : DRACULA_PHASE::IDLE)
-      << "no hurt reaction";
+  EXPECT_EQ(0, boss->_dmg);  // no hurt reaction either
 }
 
 TEST(CarrotLevelsCheck, LevelFilesWithEveryCarrotKindAndDraculaPassTheDataCheck) {
