@@ -28,6 +28,8 @@
 #include "engine/core/transform.h"
 #include "engine/device/random.h"
 #include "forces/boom.h"
+#include "screens/base_menu.h"
+#include "screens/hint_popup.h"
 
 using enemy_test::EnemyBattle;
 using PHASE = JUMP_ENEMY_PHASE;
@@ -222,6 +224,20 @@ TEST_F(Carrots, AtAWinCarrotsAndBoxesKeepWalkingToTheirGoals) {
   // It still walks left, to the exit and off the edge.
   ASSERT_TRUE(RunUntil([&] { return !ref || ref->_phase == PHASE::ESCAPE_START; }, 30));
   EXPECT_FALSE(ref);
+}
+
+class CarrotTutorial : public Carrots {
+ protected:
+  int LevelId() const override { return CONST::TUTORIAL_CARROT_LEVEL_NUMBER; }
+};
+
+TEST_F(CarrotTutorial, OnTheCarrotTutorialLevelAFallenCarrotShowsTheCarrotHint) {
+  auto& carrot = Make<Carrot>(ENEMY_TYPE::CARROT);
+  ASSERT_EQ(nullptr, BaseMenu::activePopupMenu());
+  carrot.ApplyDamage(10);
+  EXPECT_EQ(nullptr, BaseMenu::activePopupMenu());  // not while it falls
+  ASSERT_TRUE(RunUntil([] { return BaseMenu::activePopupMenu() != nullptr; }, 3));
+  EXPECT_NE(nullptr, dynamic_cast<HintPopup*>(BaseMenu::activePopupMenu()));
 }
 
 // --- The carrot bomb.
