@@ -17,8 +17,7 @@
 
 namespace {
 
-// Seconds of one step with or without the box: the box clock runs at double the escort's
-// speed factor, whatever the level says.
+// Seconds of one step with or without the box: no dispersion and no difficulty factor.
 constexpr float kBoxStep = 1 / CONST::CARROT_MOVE_SPEED;
 // The registry effect of a box bursting.
 constexpr int kBurstEffect = 3;

@@ -5,9 +5,9 @@
 // gadget level to a fighter; either is worth 400 points. Killed on the way it costs 100 points
 // and, when it carried the box, the box bursts.
 //
-// Its box clock runs at one step per 1 / 1.5 s whatever the difficulty or the spawner's
-// speed scale says before its first frame; the frog never swallows it, it never retreats at a
-// win, and it walks with the *_2 clips (the box in its arms) once it has turned about.
+// It walks one cell per 1 / 1.5 s with or without its box, whatever the difficulty; the frog
+// never swallows it, it never retreats at a win, and it walks with the *_2 clips (the box in
+// its arms) once it has turned about.
 //
 // The gadgets are spread over the three fighters: the gadget levels delivered this level per
 // target are kept, a box picks a target that lags behind, and once every target has the
