@@ -342,7 +342,9 @@ TEST_F(Carrots, AtItsTurnaroundABoxShowsItsFaceAndTheGlowOfTheLevelItBrings) {
     const bool gadget = c.glow >= 0;
     EXPECT_EQ(gadget ? CarrotBox::kGadgetFace : engine::Vec2{}, box.box->textureOffset);
     for (int k = 0; k < 3; ++k) EXPECT_EQ(k == c.glow, box.glows[k]->activeSelf()) << k;
-    if (!gadget) EXPECT_EQ(CARROT_BOX_TYPE::COINS, box.boxType);
+    if (!gadget) {
+      EXPECT_EQ(CARROT_BOX_TYPE::COINS, box.boxType);
+    }
     world().Destroy(box.object());
     host.RunFrames(1);
   }
@@ -370,7 +372,9 @@ TEST_F(Carrots, ADeliveredBoxPaysItsCoinsOrGivesItsGadgetToTheFighterOfItsTarget
     box._currentNode = field.row4[10];
     box._nextNode = field.row4[11];
     box.StartAttack();
-    if (c.target >= 0) EXPECT_EQ(c.target, box._target);
+    if (c.target >= 0) {
+      EXPECT_EQ(c.target, box._target);
+    }
     const int points = GameLogic::levelPoints();
     const int coins = GameLogic::coinsCoins();
     engine::Ref<CarrotBox> ref(&box);
@@ -454,7 +458,9 @@ TEST_F(Carrots, TheBomberFliesAtItsSpeedAtHalfWhenSlowedAndAtFullWhenFrozen) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.effect);
     CarrotBomber& bomber = MakeBomber(ENEMY_TYPE::CARROT_BOMBER_COIN);
-    if (c.effect[0] == 's') EXPECT_TRUE(bomber.Slowdown(6));
+    if (c.effect[0] == 's') {
+      EXPECT_TRUE(bomber.Slowdown(6));
+    }
     if (c.effect[0] == 'f') bomber.Freeze(8);
     const float from = bomber.transform().position().x;
     host.RunFrames(60);
