@@ -50,3 +50,8 @@ for f in carrots.figures():
     f.write(ART, FIG)
 carrots.write_pictures(ART)
 print('wrote the carrots and Dracula')
+import planes
+for f in planes.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+print('wrote the planes and the captain')
