@@ -241,8 +241,8 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
     spawner->world().Destroy(made);
     return nullptr;
   }
-  // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) and the
-  // carrot bombers their box kind when those kinds exist.
+  // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) when that
+  // kind exists; the carrot bombers take the kind of box they bring.
   enemy->speedScale = speedScale;
   if (auto* bomber = dynamic_cast<CarrotBomber*>(enemy))
     bomber->boxType = CarrotBomber::BoxTypeOf(type);
