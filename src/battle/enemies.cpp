@@ -9,6 +9,7 @@
 #include "battle/level_limits.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
+#include "enemies/aero_enemy.h"
 #include "enemies/base_enemy.h"
 #include "enemies/captain.h"
 #include "enemies/carrot_bomber.h"
@@ -241,8 +242,10 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
     spawner->world().Destroy(made);
     return nullptr;
   }
-  // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) when that
-  // kind exists; the carrot bombers take the kind of box they bring.
+  // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) and the
+  // carrot bombers the kind of box they bring.
+  if (auto* box = dynamic_cast<AeroEnemy*>(enemy))
+    box->_id = static_cast<int>(type) - static_cast<int>(ENEMY_TYPE::BOX_PEPPER);
   enemy->speedScale = speedScale;
   if (auto* bomber = dynamic_cast<CarrotBomber*>(enemy))
     bomber->boxType = CarrotBomber::BoxTypeOf(type);

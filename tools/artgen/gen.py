@@ -50,6 +50,12 @@ for f in carrots.figures():
     f.write(ART, FIG)
 carrots.write_pictures(ART)
 print('wrote the carrots and Dracula')
+import fliers
+for f in fliers.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+fliers.write_icons(ART)
+print('wrote the fliers')
 import planes
 for f in planes.figures():
     f.write(ART, FIG)
