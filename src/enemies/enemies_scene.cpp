@@ -57,6 +57,7 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
   boss_templates::FillPrefabs(prefabs, figures.bosses);
+  kings_templates::FillPrefabs(prefabs, figures.kings);
 }
 
 void Install(engine::World& world, const Figures& figures) {

@@ -12,6 +12,7 @@
 
 #include "battle/enemy_type.h"
 #include "enemies/boss_templates.h"
+#include "enemies/kings_templates.h"
 #include "enemies/special_walker_templates.h"
 #include "engine/core/template.h"
 
@@ -27,6 +28,7 @@ struct Figures {
   std::string infantry = "infantry";
   std::string heavyInfantry = "heavy_infantry";
   boss_templates::Figures bosses;
+  kings_templates::Figures kings;
   special_walker_templates::Figures special;
 };
 

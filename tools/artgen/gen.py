@@ -45,3 +45,8 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import kings
+for f in kings.figures():
+    f.write(ART, FIG)
+kings.write_pictures(ART)
+print('wrote the King and Zombopoleon')
