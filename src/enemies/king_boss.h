@@ -119,9 +119,10 @@ class KingBoss : public DefaultBoss {
   static void Quake();
 
   float PhaseLength(KING_PHASE phase) const;
+  // The step at the end of a clip: the phase that follows the current one.
+  void NextPhase();
 
  private:
-  void NextPhase();
   // Enters `phase` and plays its clip from `time`.
   void SetPhase(KING_PHASE phase, float time);
   // Stagger when one is due, else idle.

@@ -83,9 +83,10 @@ class Zombopoleon : public DefaultBoss {
   void ReloadLoop();
 
   float PhaseLength(ZOMBOPOLEON_PHASE phase) const;
+  // The step at the end of a clip: the phase that follows the current one.
+  void NextPhase();
 
  private:
-  void NextPhase();
   // The next phase after the reload's end, with its sound and stars.
   ZOMBOPOLEON_PHASE ReloadEnd();
   ZOMBOPOLEON_PHASE StartSpecial(float u);
