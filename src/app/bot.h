@@ -80,6 +80,9 @@ class Bot {
   static bool IsObstacle(const BaseEnemy& enemy);
   static std::optional<float> ObstacleScore(const BaseEnemy& plate,
                                             const std::vector<const BaseEnemy*>& targets);
+  // The King while he aims or stamps: worth every ready shot before any walker
+  // (bot_kings.cpp); none otherwise.
+  static std::optional<float> KingsBossScore(const BaseEnemy& boss);
 
  private:
   struct Track {

@@ -97,7 +97,7 @@ TEST_F(BossBattle, TheShippedBattleSceneHasTheBossTemplates) {
   ASSERT_NE(nullptr, cage);
   ASSERT_NE(nullptr, Prefabs::frog());
   EXPECT_TRUE(*Prefabs::frog());
-  for (int slot : {0, 3, 4, 5}) EXPECT_EQ(nullptr, Prefabs::bossPrefab(slot)) << slot;
+  for (int slot : {0, 5}) EXPECT_EQ(nullptr, Prefabs::bossPrefab(slot)) << slot;
   engine::Object& madeBoss = host.world().Instantiate(*boss);
   auto* zombie = madeBoss.GetComponent<DefaultBoss>();
   ASSERT_NE(nullptr, zombie);
