@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <map>
+#include <set>
+#include <string>
 #include <vector>
 
 #include "art/figure_renderer.h"
@@ -26,6 +28,7 @@
 #include "forces/boom.h"
 #include "forces/fertilizer.h"
 #include "forces/plant_control.h"
+#include "screens/buble_text.h"
 
 using enemy_test::EnemyBattle;
 
@@ -252,6 +255,16 @@ TEST_F(King, TheStampQuakesTheFighterLineWithoutUsingUpAnEarthquakeBonus) {
   EXPECT_EQ(KING_PHASE::IDLE, king()._phase);
   EXPECT_TRUE(Bonuses::canShake);
   Bonuses::canShake = false;
+}
+
+// The King picks one of three speech bubbles in every language (the fourth speaks English).
+TEST_F(King, AComplaintIsOneOfTheFirstThreeBubbles) {
+  Start();
+  EXPECT_EQ(3, king().BubbleCount());
+  std::set<std::string> seen;
+  for (int i = 0; i < 40; ++i) king().HaveProblem();
+  for (BubleText* bubble : world().FindAll<BubleText>()) seen.insert(bubble->object().name());
+  EXPECT_EQ((std::set<std::string>{"BubleText0", "BubleText1", "BubleText2"}), seen);
 }
 
 struct FallCase {
