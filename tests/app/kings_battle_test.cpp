@@ -7,18 +7,22 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <tuple>
 #include <vector>
 
+#include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
 #include "app/bot.h"
+#include "app/data_tools.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/enemies.h"
 #include "battle/game_logic.h"
 #include "battle/prefabs.h"
+#include "data_root.h"
 #include "economy/kelto_progress.h"
 #include "economy/progress_reset.h"
 #include "enemies/king_boss.h"
@@ -162,6 +166,19 @@ TEST_F(KingsBattle, TheBotShootsTheKingFirstWhileHeAimsOrStamps) {
     if (score) EXPECT_GT(*score, 20 - 4 + 4 * 2 + 2);  // above a pair short of the bags
   }
   king->mustFall = false;
+}
+
+// The data check takes the levels of both bosses, the intro's hidden King's among them.
+TEST(KingsLevelsCheck, TheKingAndZombopoleonFixturesPassTheDataCheck) {
+  const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
+  std::vector<std::string> files;
+  for (const char* fixture : {"boss_king.txt", "boss_king_intro.txt", "boss_zombopoleon.txt"})
+    files.push_back(ReadBytes(levels / fixture));
+  ScratchFolder root;
+  WriteDataRoot(root.path(), files);
+  std::ostringstream out, err;
+  EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
+  EXPECT_EQ("", err.str());
 }
 
 class BotKingsBattle : public KingsBattle,
