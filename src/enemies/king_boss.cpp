@@ -304,6 +304,8 @@ void KingBoss::ChangeState() {
 
 void KingBoss::Death() {
   CameraDebug::Shake(kShake);
+  // Brought down while still falling in, it falls the rest of the way at once.
+  if (_phase == KING_PHASE::FALL) Place(0);
   const bool dies =
       CONST::MUST_BOSS_DIE(BOSS_TYPE::KING, GameLogic::locationNumber(), GameLogic::levelNumber());
   _phase = dies ? KING_PHASE::DEATH_START : KING_PHASE::RETIRE;

@@ -291,6 +291,23 @@ INSTANTIATE_TEST_SUITE_P(Levels, KingFall,
                          testing::Values(FallCase{kDieLevel, KING_PHASE::DEATH_START},
                                          FallCase{kRetireLevel, KING_PHASE::RETIRE}));
 
+// Once the King has fallen the battle is won: an orb still in the air harms no bag.
+TEST_F(King, AnOrbInTheAirWhenTheKingFallsHarmsNoBag) {
+  Start();
+  MakeBags();
+  QuietSpawner();
+  engine::Object& made =
+      world().Instantiate(king().bulletPrefab, &Enemies::_this->object(), {2, 1, 0});
+  KingBullet& bullet = *made.GetComponent<KingBullet>();
+  bullet.Shot();
+  const int bags = Fertilizer::GetCount();
+  king().ApplyDamage(60);
+  EXPECT_TRUE(bullet._retireStarted);
+  engine::Ref<KingBullet> ref(&bullet);
+  ASSERT_TRUE(host.RunUntil([&] { return !ref; }, KingBullet::kFlightSeconds + 0.1f));
+  EXPECT_EQ(bags, Fertilizer::GetCount());
+}
+
 // --- The intro.
 
 TEST_F(King, TheIntrosKingIsOutOfReachWhileItWaitsAndFallsInWhenTheListIsDone) {

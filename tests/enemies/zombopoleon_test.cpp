@@ -203,6 +203,20 @@ TEST_F(ZombopoleonBoss, HisDrawingWearsInQuarterSteps) {
   }
 }
 
+// Once Zombopoleon has fallen the battle is won: a ball still in the air harms no bag.
+TEST_F(ZombopoleonBoss, ABallInTheAirWhenHeFallsHarmsNoBag) {
+  Start();
+  boss()._phase = P::ATTACK_1_START;
+  boss().NextPhase();
+  ASSERT_EQ(1u, Balls().size());
+  engine::Ref<ZombopoleonBullet> ref(Balls().front());
+  const int bags = Fertilizer::GetCount();
+  boss().ApplyDamage(60);
+  EXPECT_TRUE(ref->_retireStarted);
+  ASSERT_TRUE(host.RunUntil([&] { return !ref; }, ZombopoleonBullet::kFlightSeconds + 0.1f));
+  EXPECT_EQ(bags, Fertilizer::GetCount());
+}
+
 struct FallCase {
   int levelId;
   P fall;
