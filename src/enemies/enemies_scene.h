@@ -13,6 +13,7 @@
 #include "battle/enemy_type.h"
 #include "enemies/boss_templates.h"
 #include "enemies/kings_templates.h"
+#include "enemies/pilot_templates.h"
 #include "enemies/special_walker_templates.h"
 #include "engine/core/template.h"
 
@@ -30,6 +31,7 @@ struct Figures {
   boss_templates::Figures bosses;
   kings_templates::Figures kings;
   special_walker_templates::Figures special;
+  pilot_templates::Figures planes;
 };
 
 // Drawing groups of the walker kinds: a higher one is drawn in front.
