@@ -163,7 +163,9 @@ TEST_F(KingsBattle, TheBotShootsTheKingFirstWhileHeAimsOrStamps) {
     king->mustFall = c.hidden;
     const std::optional<float> score = Bot::KingsBossScore(*king);
     EXPECT_EQ(c.first, score.has_value()) << static_cast<int>(c.phase);
-    if (score) EXPECT_GT(*score, 20 - 4 + 4 * 2 + 2);  // above a pair short of the bags
+    if (score) {
+      EXPECT_GT(*score, 20 - 4 + 4 * 2 + 2);  // above a pair short of the bags
+    }
   }
   king->mustFall = false;
 }
