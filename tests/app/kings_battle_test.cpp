@@ -25,6 +25,7 @@
 #include "data_root.h"
 #include "economy/kelto_progress.h"
 #include "economy/progress_reset.h"
+#include "enemies/enemy_effect.h"
 #include "enemies/king_boss.h"
 #include "enemies/kings_templates.h"
 #include "enemies/zombopoleon.h"
@@ -140,6 +141,16 @@ TEST_F(KingsBattle, TheShippedTemplatesCarryEveryClipAndSoundTheBossesPlay) {
     EXPECT_TRUE(recipe(sound->name)) << sound->name;
   }
   EXPECT_TRUE(recipe(z->boomSound->name));
+  // The balls leave from the cannon's mouth, left of Zombopoleon and above his feet, and the
+  // orb from the King's raised hand, as the shipped figures pose them.
+  host.RunFrames(1);
+  const engine::Vec3 feet = z->transform().position();
+  const engine::Vec3 muzzle = z->boomFx->transform().position();
+  EXPECT_LT(muzzle.x, feet.x - 0.5f);
+  EXPECT_GT(muzzle.y, feet.y + 0.3f);
+  const engine::Vec3 hand = king->bulletPosition->transform().position();
+  EXPECT_LT(hand.x, king->transform().position().x);
+  EXPECT_GT(hand.y, king->transform().position().y + 0.5f);
 }
 
 // A person shoots the King as he raises his orb or his foot, ahead of any walker not yet at the
