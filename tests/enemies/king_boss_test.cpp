@@ -162,6 +162,41 @@ TEST_P(KingSpells, CriesOrJumpsBetweenAttacksByMode) {
 INSTANTIATE_TEST_SUITE_P(Modes, KingSpells,
                          testing::Values(SpellCase{kDieLevel, 2}, SpellCase{kIntro, 0}));
 
+struct AimCase {
+  int levelId;
+  int aimLoops;
+};
+class KingAim : public King, public testing::WithParamInterface<AimCase> {};
+
+// From the raised orb to the throw: the aim's start, its loops by mode, and the throw's clip.
+TEST_P(KingAim, TheThrowComesAfterTheAimAndItsLoops) {
+  Start(GetParam().levelId, "boss_king_intro.txt");
+  MakeBags();
+  QuietSpawner();
+  KingBoss& k = king();
+  if (k.mustFall) {
+    k.SetEnabled(true);
+    ASSERT_TRUE(RunTo(KING_PHASE::IDLE, 5));
+  }
+  EXPECT_EQ(GetParam().aimLoops, k._aimCount);
+  k._time = 0;
+  k._phase = KING_PHASE::AIM_START;
+  k.PlayAnim(static_cast<int>(KING_PHASE::AIM_START), 0);
+  const float expected = k.PhaseLength(KING_PHASE::AIM_START) +
+                         GetParam().aimLoops * k.PhaseLength(KING_PHASE::AIM_LOOP) +
+                         k.PhaseLength(KING_PHASE::ATTACK_START);
+  int frames = 0;
+  while (Bullets().empty() && frames < 600) {
+    host.RunFrames(1);
+    ++frames;
+  }
+  EXPECT_NEAR(expected, frames * host.frameSeconds(), 1.5f * host.frameSeconds());
+  EXPECT_EQ(GetParam().aimLoops, k._aimCount);  // reset for the next aim
+}
+
+INSTANTIATE_TEST_SUITE_P(Modes, KingAim,
+                         testing::Values(AimCase{kDieLevel, 4}, AimCase{kIntro, 2}));
+
 TEST_F(King, AThrowFliesToTheBagAndHitsItOnce) {
   Start();
   MakeBags();

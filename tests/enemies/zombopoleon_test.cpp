@@ -120,6 +120,31 @@ TEST_F(ZombopoleonBoss, ShowsOffSevenTimesAndFiresTheEighth) {
   }
 }
 
+// A reload lasts its start, its drawn number of loops and its end.
+TEST_F(ZombopoleonBoss, AReloadLastsItsStartItsLoopsAndItsEnd) {
+  Start();
+  for (int cycle = 0; cycle < 3; ++cycle) {
+    ASSERT_TRUE(RunTo(P::RELOAD_START, 10));
+    const int loops = boss()._reloadLoopCount;
+    EXPECT_GE(loops, 8);
+    EXPECT_LE(loops, 12);
+    const float expected = boss().PhaseLength(P::RELOAD_START) +
+                           loops * boss().PhaseLength(P::RELOAD_LOOP) +
+                           boss().PhaseLength(P::RELOAD_END);
+    int frames = 0;
+    while (boss()._phase != P::RELOAD_END && frames < 600) {
+      host.RunFrames(1);
+      ++frames;
+    }
+    while (boss()._phase == P::RELOAD_END && frames < 600) {
+      host.RunFrames(1);
+      ++frames;
+    }
+    // Each clip change lands on the frame that reaches it: within a frame per change.
+    EXPECT_NEAR(expected, frames * host.frameSeconds(), (loops + 3) * host.frameSeconds());
+  }
+}
+
 TEST_F(ZombopoleonBoss, TheBallIsHiddenWhileTheCannonIsLoaded) {
   Start();
   ASSERT_TRUE(RunTo(P::RELOAD_LOOP, 2));
