@@ -12,6 +12,7 @@
 
 #include "battle/enemy_type.h"
 #include "enemies/boss_templates.h"
+#include "enemies/flier_templates.h"
 #include "enemies/kings_templates.h"
 #include "enemies/pilot_templates.h"
 #include "enemies/special_walker_templates.h"
@@ -31,6 +32,7 @@ struct Figures {
   boss_templates::Figures bosses;
   kings_templates::Figures kings;
   special_walker_templates::Figures special;
+  flier_templates::Figures fliers;
   pilot_templates::Figures planes;
 };
 

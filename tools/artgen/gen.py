@@ -45,6 +45,12 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import fliers
+for f in fliers.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+fliers.write_icons(ART)
+print('wrote the fliers')
 import planes
 for f in planes.figures():
     f.write(ART, FIG)
