@@ -56,6 +56,9 @@ for f in planes.figures():
     f.write(ART, FIG)
     figs.append(f)
 print('wrote the planes and the captain')
+import comics
+comics.write_all(ART)
+print('wrote the comics')
 import kings
 for f in kings.figures():
     f.write(ART, FIG)
