@@ -12,6 +12,7 @@
 
 #include "battle/enemy_type.h"
 #include "enemies/boss_templates.h"
+#include "enemies/carrot_templates.h"
 #include "enemies/flier_templates.h"
 #include "enemies/kings_templates.h"
 #include "enemies/pilot_templates.h"
@@ -32,6 +33,7 @@ struct Figures {
   boss_templates::Figures bosses;
   kings_templates::Figures kings;
   special_walker_templates::Figures special;
+  carrot_templates::Figures carrots;
   flier_templates::Figures fliers;
   pilot_templates::Figures planes;
 };
