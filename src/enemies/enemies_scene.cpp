@@ -64,6 +64,7 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   boss_templates::FillPrefabs(prefabs, figures.bosses);
   carrot_templates::FillPrefabs(prefabs, figures.carrots);
   gorilla_templates::FillPrefabs(prefabs, figures.gorillas);
+  kings_templates::FillPrefabs(prefabs, figures.kings);
 }
 
 void Install(engine::World& world, const Figures& figures) {

@@ -15,6 +15,7 @@
 #include "enemies/carrot_templates.h"
 #include "enemies/flier_templates.h"
 #include "enemies/gorilla_templates.h"
+#include "enemies/kings_templates.h"
 #include "enemies/pilot_templates.h"
 #include "enemies/special_walker_templates.h"
 #include "engine/core/template.h"
@@ -31,6 +32,7 @@ struct Figures {
   std::string infantry = "infantry";
   std::string heavyInfantry = "heavy_infantry";
   boss_templates::Figures bosses;
+  kings_templates::Figures kings;
   special_walker_templates::Figures special;
   carrot_templates::Figures carrots;
   flier_templates::Figures fliers;

@@ -69,3 +69,8 @@ for f in gorillas.figures():
     f.write(ART, FIG)
 gorillas.write_pictures(ART)
 print('wrote the gorillas and the walking boss')
+import kings
+for f in kings.figures():
+    f.write(ART, FIG)
+kings.write_pictures(ART)
+print('wrote the King and Zombopoleon')
