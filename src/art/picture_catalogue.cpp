@@ -91,6 +91,9 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"carrot_glow3", "carrot_glow3.svg", {0.5f, 0.2f}, "", 1.5f},
       {"dracula_burst", "dracula_burst.svg", {2.2f, 2.2f}, "", 1.25f},
       {"rocket_trail", "rocket_trail.svg", {0.4f, 0.4f}, "", 1.5f},
+      // The gorillas' liana and rope.
+      {"liana", "liana.svg", {0.4f, 8.2f}, "", 1.0f},
+      {"gorilla_rope", "gorilla_rope.svg", {0.3f, 8.2f}, "", 1.0f},
       // The King's orb, Zombopoleon's ball, its muzzle flash and its show-off stars.
       {"king_bullet", "king_bullet.svg", {0.42f, 0.42f}, "", 1.5f},
       {"cannon_ball", "cannon_ball.svg", {0.34f, 0.34f}, "", 1.5f},

@@ -14,6 +14,7 @@
 #include "enemies/boss_templates.h"
 #include "enemies/carrot_templates.h"
 #include "enemies/flier_templates.h"
+#include "enemies/gorilla_templates.h"
 #include "enemies/kings_templates.h"
 #include "enemies/pilot_templates.h"
 #include "enemies/special_walker_templates.h"
@@ -35,6 +36,7 @@ struct Figures {
   special_walker_templates::Figures special;
   carrot_templates::Figures carrots;
   flier_templates::Figures fliers;
+  gorilla_templates::Figures gorillas;
   pilot_templates::Figures planes;
 };
 
