@@ -47,9 +47,11 @@ int RunDesktopBattle(const DesktopRun& run) {
     shell = &DesktopBattle::Start(world, levelId);
   };
   const int code = engine::RunWindowed(world, options);
+  // A level that could not be played ends the game with 1, as --help says.
+  const bool failed = shell.get() && shell->failed();
   world.Quit();
   world.UnloadAll();
-  return code;
+  return code == 0 && failed ? kExitFailed : code;
 }
 
 int ScreenshotBattle(const BattleScreenshot& shot) {

@@ -1,11 +1,15 @@
 #include "app/scripted_game.h"
 
+#include <memory>
 #include <string>
 
+#include "app/bot.h"
 #include "app/command_line.h"
 #include "app/desktop_battle.h"
 #include "app/desktop_main.h"
 #include "app/script_runner.h"
+#include "battle/game_logic.h"
+#include "battle/game_phase.h"
 #include "engine/backend/headless/headless_host.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
@@ -25,14 +29,34 @@ int RunHeadless(const ScriptedRun& run, ScriptRunner& runner, bool drawsArt) {
   engine::World& world = host.world();
   // The same start as the window's.
   DesktopBattle& shell = DesktopBattle::Start(world, run.level);
+  std::unique_ptr<Bot> bot;
+  if (run.bot) runner.SetBotOn(true);
   while (!world.quitting()) {
     if (run.frames && runner.framesRun() >= *run.frames) break;
     // Done before this boundary: the last release has had its frame.
     if (runner.done() && !run.frames) break;
     engine::Input::BeginFrame();
     if (!runner.BetweenFrames(world)) break;
+    // The bot plays while a battle is in play or stopped by one of its popups; a new battle
+    // gets a fresh bot.
+    const GAME_PHASE phase = GameLogic::phase();
+    const bool playing =
+        GameLogic::inGame() && (phase == GAME_PHASE::PLAY || phase == GAME_PHASE::PAUSE);
+    if (runner.botOn() && playing) {
+      if (!bot) {
+        engine::Input::SetTouchSupported(true);
+        bot = std::make_unique<Bot>();
+      }
+      bot->Step();
+    } else if (bot) {
+      // The mouse of the script is the finger again.
+      bot->Stop();
+      bot.reset();
+      engine::Input::SetTouchSupported(false);
+    }
     world.Frame(kFrameSeconds);
   }
+  if (bot) bot->Stop();
   const bool failed = shell.failed();
   world.Quit();
   world.UnloadAll();

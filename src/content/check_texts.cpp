@@ -5,6 +5,7 @@
 #include <map>
 
 #include "content/all_briefing.h"
+#include "content/battle_screen_texts.h"
 #include "content/hint_texts.h"
 #include "content/localized_texts.h"
 #include "content/menu_texts.h"
@@ -22,6 +23,7 @@ std::map<std::string, std::function<std::vector<std::string>()>> KnownFiles() {
       {ShopDesc::kFileName, ShopDesc::TextIds},
       {MenuTexts::kFileName, MenuTexts::FileIds},
       {HintTexts::kFileName, HintTexts::TextIds},
+      {BattleScreenTexts::kFileName, BattleScreenTexts::FileIds},
   };
 }
 

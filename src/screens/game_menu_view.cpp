@@ -46,7 +46,6 @@ constexpr Color kProgressColor{0.34f, 0.74f, 0.22f, 1};
 constexpr Color kWaveComing{0.9f, 0.18f, 0.16f, 1};
 constexpr Color kWavePassed{0.62f, 0.6f, 0.56f, 1};
 constexpr Color kPauseColor{0.98f, 0.62f, 0.16f, 1};
-constexpr Color kResumeColor{0.36f, 0.74f, 0.22f, 1};
 constexpr Color kCarrotColor{0.97f, 0.5f, 0.1f, 1};
 constexpr Color kLeafColor{0.3f, 0.7f, 0.2f, 1};
 constexpr Color kLostColor{0.55f, 0.52f, 0.5f, 1};
@@ -209,22 +208,6 @@ void BuildPauseButton(GameMenuView& view, Object& hud, GameMenu& menu) {
   view.pauseButton = &button;
 }
 
-void BuildPauseLayer(GameMenuView& view, Object& hud) {
-  engine::Image& dim =
-      ui_look::Panel(hud, "PauseLayer", Place::Fill(), {0.05f, 0.04f, 0.1f, 0.55f}, 0);
-  Object& layer = dim.object();
-  ui_look::Label(layer, "Title", Place::At(kCentre, kCentre, {0, 190}, {900, 160}),
-                 Interface(TEXT_ID::PAUSE), 120);
-  ButtonOnlyLeft& resume = ui_look::RoundButton(
-      layer, "ResumeButton", Place::At(kCentre, kCentre, {0, -50}, {240, 240}), kResumeColor, 120);
-  ui_look::Shape(resume.object(), "Play", Place::Fill(62), {{0.18f, 0}, {1, 0.5f}, {0.18f, 1}},
-                 Color::white(), 9);
-  resume.onClick.AddListener([] { GameLogic::UnPause(); });
-  view.pauseLayer = &layer;
-  view.resumeButton = &resume;
-  layer.SetActive(false);
-}
-
 }  // namespace
 
 GameMenuView& GameMenuView::Build(GameMenu& menu) {
@@ -242,7 +225,6 @@ GameMenuView& GameMenuView::Build(GameMenu& menu) {
       &ui_look::Node(hud, "Carrots", Place::At(kTop, kTop, {kBarSize.x / 2, -112}, {0, 0}));
   BuildPauseButton(view, hud, menu);
   PowerupPanel::Build(menu, hud);
-  BuildPauseLayer(view, hud);
   view.Refresh();
   return view;
 }
@@ -299,7 +281,6 @@ void GameMenuView::Refresh() {
 
   RefreshWaves();
   RefreshCarrots();
-  RefreshPauseLayer();
 }
 
 void GameMenuView::Layout() {
@@ -364,12 +345,4 @@ void GameMenuView::RefreshCarrots() {
     if (Object* killed = check->Find("Killed")) killed->SetActive(state.sprite == 0);
     if (Object* escaped = check->Find("Escaped")) escaped->SetActive(state.sprite == 1);
   }
-}
-
-void GameMenuView::RefreshPauseLayer() {
-  const GameMenu* m = menu.get();
-  Object* layer = pauseLayer.get();
-  if (!m || !layer) return;
-  layer->SetActive(GameLogic::phase() == GAME_PHASE::PAUSE && !m->powerupHintShowing() &&
-                   BaseMenu::activePopupMenu() == nullptr);
 }

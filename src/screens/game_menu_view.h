@@ -5,12 +5,9 @@
 // the level's boss or kind at its end; under it the carrot marks of a carrot level; at the
 // top right the pause button.
 //
-// While the battle stands paused and no popup is open, a dimmed layer with the pause title
-// and a resume button lies over everything, so that a paused battle can always be resumed.
-//
 // Sizes are canvas units of a canvas 1280 units high (the canvas scaler), so the screen keeps
-// its proportions and its text stays sharp at any window size. Only the buttons and the pause
-// layer take presses; everything else lets them through to the battlefield.
+// its proportions and its text stays sharp at any window size. Only the buttons take presses;
+// everything else lets them through to the battlefield.
 #pragma once
 
 #include <array>
@@ -62,8 +59,6 @@ class GameMenuView : public engine::Component {
   engine::Ref<engine::Object> carrotRow;
   std::vector<engine::Ref<engine::Object>> carrotMarks;
   engine::Ref<ButtonOnlyLeft> pauseButton;
-  engine::Ref<engine::Object> pauseLayer;
-  engine::Ref<engine::Button> resumeButton;
 
   void OnActivate() override;
   void LateTick() override;
@@ -74,6 +69,5 @@ class GameMenuView : public engine::Component {
   void Layout();
   void RefreshWaves();
   void RefreshCarrots();
-  void RefreshPauseLayer();
   std::vector<float> shownWaves_;
 };
