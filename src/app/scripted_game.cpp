@@ -30,6 +30,8 @@ int RunHeadless(const ScriptedRun& run, ScriptRunner& runner, bool drawsArt) {
   // The same start as the window's.
   DesktopBattle& shell = DesktopBattle::Start(world, run.level);
   std::unique_ptr<Bot> bot;
+  bool liftRead = false;
+  const bool touch = engine::Input::touchSupported();
   if (run.bot) runner.SetBotOn(true);
   while (!world.quitting()) {
     if (run.frames && runner.framesRun() >= *run.frames) break;
@@ -42,6 +44,11 @@ int RunHeadless(const ScriptedRun& run, ScriptRunner& runner, bool drawsArt) {
     const GAME_PHASE phase = GameLogic::phase();
     const bool playing =
         GameLogic::inGame() && (phase == GAME_PHASE::PLAY || phase == GAME_PHASE::PAUSE);
+    if (liftRead) {
+      // The bot's last lift has had its frame: the mouse of the script is the finger again.
+      engine::Input::SetTouchSupported(touch);
+      liftRead = false;
+    }
     if (runner.botOn() && playing) {
       if (!bot) {
         engine::Input::SetTouchSupported(true);
@@ -49,10 +56,9 @@ int RunHeadless(const ScriptedRun& run, ScriptRunner& runner, bool drawsArt) {
       }
       bot->Step();
     } else if (bot) {
-      // The mouse of the script is the finger again.
       bot->Stop();
       bot.reset();
-      engine::Input::SetTouchSupported(false);
+      liftRead = true;
     }
     world.Frame(kFrameSeconds);
   }

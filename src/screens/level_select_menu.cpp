@@ -1,12 +1,15 @@
 #include "screens/level_select_menu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "battle/const.h"
 #include "battle/game_logic.h"
+#include "battle/level_end.h"
 #include "content/localized_texts.h"
 #include "content/menu_texts.h"
+#include "economy/discount.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
@@ -81,6 +84,8 @@ bool LevelSelectMenu::RefillLives() {
   return true;
 }
 
+bool& LevelSelectMenu::needMove = LevelEnd::needMove;
+
 // --- The screen.
 
 void LevelSelectMenu::SetActive(bool value) {
@@ -103,14 +108,29 @@ void LevelSelectMenu::Setup() {
       button->SetStarCount(ShownStars(id));
 
   // The avatar stands on the current level, or on the one before while its location is shut.
-  const int standOn =
-      Upgrade::WasLocationUnlocked(current / 30) ? current : std::max(0, current - 1);
-  if (Object* avatar = myAvatar.get())
-    if (LevelButtonNew* button = buttons[static_cast<size_t>(standOn)].get()) {
-      avatar->SetParent(button->object().parent(), false);
-      avatar->GetComponent<engine::RectTransform>()->anchoredPosition =
-          ButtonPosition(standOn % 30) + engine::Vec2{0, 110};
+  // After a first win it stands on the won level and walks.
+  const bool open = Upgrade::WasLocationUnlocked(current / 30);
+  const int standOn = open ? current : std::max(0, current - 1);
+  auto buttonAt = [this](int id) -> LevelButtonNew* {
+    return id >= 0 && id < static_cast<int>(buttons.size()) ? buttons[static_cast<size_t>(id)].get()
+                                                            : nullptr;
+  };
+  currButton = buttonAt(current);
+  prevButton = current > 0 ? buttonAt(current - 1) : nullptr;
+  _time = 0;
+  if (needMove && prevButton.get() && current > 0) {
+    _time = 1;
+    if (!open) {
+      currButton.reset();
+    } else {
+      if (LevelButtonNew* c = currButton.get()) c->SetStarCount(-1);
+      prevButton->SetStarCount(0);
     }
+    PlaceAvatar(current - 1);
+  } else {
+    PlaceAvatar(standOn);
+  }
+  needMove = _time > 0;
 
   const int stars = Kelto_Progress::GetStarCount();
   for (int l = 1; l < kLocations; ++l) {
@@ -147,8 +167,65 @@ void LevelSelectMenu::ShowLives() {
   }
 }
 
+void LevelSelectMenu::PlaceAvatar(int levelId, engine::Vec2 offset) {
+  Object* avatar = myAvatar.get();
+  if (!avatar || levelId < 0 || levelId >= static_cast<int>(buttons.size())) return;
+  LevelButtonNew* button = buttons[static_cast<size_t>(levelId)].get();
+  if (!button) return;
+  avatar->SetParent(button->object().parent(), false);
+  avatar->GetComponent<engine::RectTransform>()->anchoredPosition =
+      ButtonPosition(levelId % 30) + engine::Vec2{0, 110} + offset;
+}
+
+engine::Vec2 LevelSelectMenu::WalkPoint(engine::Vec2 from, engine::Vec2 to, float u) {
+  u = std::clamp(u, 0.0f, 1.0f);
+  const float t = u * u * (3 - 2 * u);
+  constexpr float kHop = 70;
+  return from + (to - from) * t + engine::Vec2{0, kHop * std::sin(3.14159265f * u)};
+}
+
+int LevelSelectMenu::WalkStars(int stars, float time) {
+  return std::min(stars, static_cast<int>((1 - time) * 5));
+}
+
+void LevelSelectMenu::TickWalk() {
+  if (Object* blocker = lockInput.get()) blocker->SetActive(_time > 0);
+  if (_time <= 0) return;
+  _time -= time().deltaTime / kWalkSeconds;
+  const int c = GameLogic::levelLocationNumber();
+  const int p = c - 1;
+  LevelButtonNew* curr = currButton.get();
+  if (_time <= 0.25f && curr) curr->SetStarCount(0);
+  if (_time <= 0 || (_time < 0.725f && !curr)) {
+    _time = 0;
+    needMove = false;
+    if (Object* blocker = lockInput.get()) blocker->SetActive(false);
+    if (curr) {
+      PlaceAvatar(c);
+      if (LevelButtonNew* prev = prevButton.get())
+        prev->SetStarCount(Kelto_Progress::GetLevelStars(p / 30, p % 30));
+      Discount::StartNext();
+      Discount::RemoveUnavailable();
+      PlayLevel(c);
+    }
+    return;
+  }
+  if (!curr) return;
+  const int stars = Kelto_Progress::GetLevelStars(p / 30, p % 30);
+  if (LevelButtonNew* prev = prevButton.get())
+    prev->SetStarCount(c % 30 == 0 ? stars : WalkStars(stars, _time));
+  // Across two pages the avatar goes straight to the new one.
+  if (c % 30 == 0) {
+    PlaceAvatar(c);
+    return;
+  }
+  const engine::Vec2 from = ButtonPosition(p % 30), to = ButtonPosition(c % 30);
+  PlaceAvatar(p, WalkPoint(from, to, 1 - _time) - from);
+}
+
 void LevelSelectMenu::Tick() {
   CurrencyMenu::Tick();
+  TickWalk();
   livesClock_ -= time().deltaTime;
   if (livesClock_ > 0) return;
   livesClock_ = 1;
@@ -224,6 +301,7 @@ void LevelSelectMenu::AnswerLifes(bool yes) {
 }
 
 void LevelSelectMenu::ClickBackButton() {
+  if (_time > 0) return;
   const bool front = activePopupMenu() == this || (!activePopupMenu() && activeMenu() == this);
   if (!front) return;
   if (BaseMenu* main = mainMenu.get()) main->Open();
@@ -347,6 +425,11 @@ LevelSelectMenu& LevelSelectMenu::Build(Object& root) {
   });
 
   menu.BuildCounters(self);
+  // Over everything: while the avatar walks nothing can be pressed.
+  engine::Image& blocker =
+      ui_look::Panel(self, "WalkLock", Place::Fill(), engine::Color::clear(), 0);
+  blocker.object().SetActive(false);
+  menu.lockInput = &blocker.object();
   self.SetActive(false);
   return menu;
 }

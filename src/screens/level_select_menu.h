@@ -7,6 +7,11 @@
 // to the next one) sit at the bottom; their control opens the lives dialog, where two medals
 // refill them. A level's press opens its briefing.
 //
+// After the first win of a level the map plays a walk as it opens: the player's avatar hops
+// along the path from the won level to the next while the won level's stars come one by one,
+// the next button opens in the last quarter, and the next level's briefing then opens by
+// itself. A walk towards a level of a location still shut stops early and opens nothing.
+//
 // Stable control names for scripts: "Level_0" .. "Level_89" (those of the page shown),
 // "NextLocation", "PrevLocation", "MapBack", "LivesButton", "UnlockLocation_1",
 // "UnlockLocation_2".
@@ -55,6 +60,8 @@ class LevelSelectMenu : public CurrencyMenu {
   // Index = location; entry 0 is not used.
   std::array<LocationLock, kLocations> locationLocks;
   engine::Ref<engine::Object> myAvatar;
+  // Takes every press while a walk runs.
+  engine::Ref<engine::Object> lockInput;
   engine::Ref<engine::Object> nextLocation;
   engine::Ref<engine::Object> prevLocation;
   engine::Ref<engine::Text> livesCount;
@@ -67,6 +74,15 @@ class LevelSelectMenu : public CurrencyMenu {
 
   // The location whose page is shown.
   int shownLocation = 0;
+  // The walk: 1 down to 0 over kWalkSeconds; 0 when none runs.
+  float _time = 0;
+  // The walk's destination (none towards a shut location) and start.
+  engine::Ref<LevelButtonNew> currButton;
+  engine::Ref<LevelButtonNew> prevButton;
+  static constexpr float kWalkSeconds = 2.75f;
+  // The next showing of the map plays a walk: set by the battle at a first win (it is the
+  // battle's flag), cleared when a walk ends.
+  static bool& needMove;
 
   void SetActive(bool value) override;
   void Tick() override;
@@ -100,6 +116,11 @@ class LevelSelectMenu : public CurrencyMenu {
   // Where level `level` (0..29) of a location sits on its page, in canvas units from the
   // page's centre; the page pictures draw their paths through these points.
   static engine::Vec2 ButtonPosition(int level);
+  // Where the avatar stands at the walk's share `u` (0 start, 1 end) between two button
+  // points: eased along the line, with a hop in the middle.
+  static engine::Vec2 WalkPoint(engine::Vec2 from, engine::Vec2 to, float u);
+  // Stars the won level shows at walk time `time` (1 down to 0) of its `stars`.
+  static int WalkStars(int stars, float time);
   // Refills the lives for two medals. Refused (false, nothing spent) while the lives are
   // full or the medals fall short.
   static bool RefillLives();
@@ -109,5 +130,7 @@ class LevelSelectMenu : public CurrencyMenu {
 
  private:
   void ShowLives();
+  void PlaceAvatar(int levelId, engine::Vec2 offset = {});
+  void TickWalk();
   float livesClock_ = 0;
 };

@@ -36,6 +36,7 @@
 #include "engine/ui/ui_polygon.h"
 #include "screens/button_only_left.h"
 #include "screens/game_menu.h"
+#include "screens/pause_menu.h"
 
 using engine::DrawItem;
 using engine::Object;
@@ -175,7 +176,7 @@ TEST_P(BattleHudSizes, TheScoreTheBarAndThePauseButtonSitAtTheTop) {
   EXPECT_EQ(1u, Of(items, "PauseButton").size());
   EXPECT_EQ(1u, Of(items, "PauseButton shadow").size());
   EXPECT_EQ(2u, Of(items, "Bar").size());
-  EXPECT_TRUE(Of(items, "PauseLayer").empty());
+  EXPECT_TRUE(Of(items, "PauseMenu").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BattleHudSizes,
@@ -280,18 +281,20 @@ TEST_F(BattleHud, ThePauseButtonPausesWithoutThePressReachingTheField) {
   EXPECT_EQ(1, field->presses);
   host->RunFrames(1);
   const auto items = Frame();
-  ASSERT_EQ(1u, Of(items, "PauseLayer").size());
   ASSERT_EQ(1u, Of(items, "Title").size());
   EXPECT_EQ(LocalizedUIText::TextFor(TEXT_ID::PAUSE).value_or(""), Of(items, "Title")[0].text);
 
-  // While paused the layer takes every press; its button resumes the battle.
+  // While paused the pause screen takes every press; its button resumes the battle.
   Tap({100, 100});
   EXPECT_EQ(1, field->presses);
   EXPECT_EQ(GAME_PHASE::PAUSE, GameLogic::phase());
-  Tap(ScreenRectOf(view->resumeButton->object()).center());
+  host->RunFrames(20);  // the pause screen has scaled in
+  engine::Object* resume = host->world().FindObject("PauseResume");
+  ASSERT_NE(resume, nullptr);
+  Tap(ScreenRectOf(*resume).center());
   EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
   host->RunFrames(1);
-  EXPECT_TRUE(Of(Frame(), "PauseLayer").empty());
+  EXPECT_TRUE(Of(Frame(), "Title").empty());
   Tap({100, 100});
   EXPECT_EQ(2, field->presses);
 

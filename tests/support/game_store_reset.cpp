@@ -28,6 +28,7 @@
 #include "enemies/base_enemy.h"
 #include "enemies/enemy_depth_sort.h"
 #include "enemies/jump_enemy.h"
+#include "engine/device/url_opener.h"
 #include "forces/aero_base.h"
 #include "forces/base_ammo.h"
 #include "forces/bonus.h"
@@ -44,6 +45,7 @@
 #include "screens/menu_controller.h"
 #include "screens/menu_query.h"
 #include "screens/sound_music.h"
+#include "screens/win_lose_menu.h"
 #include "services/ad_manager.h"
 #include "services/ad_scene_parts.h"
 #include "services/kelto_platform.h"
@@ -155,6 +157,8 @@ void ResetScreens() {
   SoundMusic::onChangeVibro = {};
   SoundMusic::Reset();
   AdditionalLifeMenu::_this = {};
+  WinLoseMenu::_this = {};
+  engine::UrlOpener::Reset();
   CameraDebug::onAfterRenderCallback.Clear();
   CameraDebug::_this = {};
   CanvasScalerTQ::scaleFactor = 1;
