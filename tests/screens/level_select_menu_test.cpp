@@ -167,3 +167,70 @@ TEST_F(LevelMap, TheBriefingNamesTheLevelAndMakesItCurrent) {
 }
 
 }  // namespace
+
+// After a first win the map walks the avatar from the won level to the next: the won level's
+// stars come one by one, the next button opens in the last quarter, and the next level's
+// briefing opens at the end; a walk into a location still shut stops early and opens nothing.
+struct WalkCase {
+  const char* name;
+  int wonTo;
+  int points;
+  bool briefing;   // the walk ends in the next level's briefing
+  int walkFrames;  // frames the walk lasts (2.75 s, or 27.5 % of it towards a shut location)
+};
+
+TEST_F(LevelMap, TheWalkAfterAFirstWin) {
+  const WalkCase cases[] = {
+      {"level 5 won", 4, kThreeStars, true, 165},
+      {"first location won without the stars for the next", 29, kNoStar, false, 45},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Forget();
+    Win(0, c.wonTo, c.points);
+    LevelSelectMenu::needMove = true;
+    LevelSelectMenu& map = LevelSelectMenu::Build(canvas());
+    BriefingMenu& briefing = BriefingMenu::Build(canvas());
+    map.briefingMenu = &briefing;
+    map.SetActive(true);
+    EXPECT_GT(map._time, 0);
+    EXPECT_TRUE(LevelSelectMenu::needMove);
+    const int won = c.wonTo;
+    if (c.briefing) {
+      EXPECT_EQ(0, map.buttons[static_cast<size_t>(won)]->starCount());  // stars come back
+      EXPECT_EQ(-1, map.buttons[static_cast<size_t>(won + 1)]->starCount());
+    }
+    host.RunFrames(c.walkFrames - 10);
+    EXPECT_GT(map._time, 0);
+    EXPECT_TRUE(map.lockInput->activeSelf());
+    host.RunFrames(12);
+    EXPECT_EQ(0, map._time);
+    EXPECT_FALSE(LevelSelectMenu::needMove);
+    EXPECT_FALSE(map.lockInput->activeSelf());
+    EXPECT_EQ(c.briefing, briefing.object().activeSelf());
+    if (c.briefing) {
+      EXPECT_EQ(3, map.buttons[static_cast<size_t>(won)]->starCount());
+      EXPECT_EQ(0, map.buttons[static_cast<size_t>(won + 1)]->starCount());
+    }
+    briefing.SetActive(false);
+    host.world().DestroyImmediate(briefing.object());
+    host.world().DestroyImmediate(map.object());
+  }
+}
+
+TEST(LevelMapWalk, StarsComeOneByOneAndTheAvatarHopsFromButtonToButton) {
+  const struct {
+    float time;
+    int stars;
+  } stars[] = {{1, 0}, {0.75f, 1}, {0.55f, 2}, {0.35f, 3}, {0.1f, 3}};
+  for (const auto& c : stars) EXPECT_EQ(c.stars, LevelSelectMenu::WalkStars(3, c.time)) << c.time;
+  EXPECT_EQ(1, LevelSelectMenu::WalkStars(1, 0));
+  const engine::Vec2 a{0, 0}, b{200, 100};
+  EXPECT_EQ(a, LevelSelectMenu::WalkPoint(a, b, 0));
+  const engine::Vec2 end = LevelSelectMenu::WalkPoint(a, b, 1);
+  EXPECT_NEAR(b.x, end.x, 1e-3f);
+  EXPECT_NEAR(b.y, end.y, 1e-3f);
+  const engine::Vec2 mid = LevelSelectMenu::WalkPoint(a, b, 0.5f);
+  EXPECT_NEAR(100, mid.x, 1e-3f);
+  EXPECT_GT(mid.y, 50);  // the hop
+}
