@@ -134,6 +134,13 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_frog", "icon_frog.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_eggplant", "icon_eggplant.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_carrot", "icon_carrot.svg", {1.0f, 1.0f}, "", 1.0f},
+      // The battle screens: the end screen's star burst, stamp and double coins, the continue
+      // offer's countdown ring.
+      {"star_burst", "star_burst.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"stamp_best", "stamp_best.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"coins_double", "coins_double.svg", {1.0f, 0.76f}, "", 1.0f},
+      {"timer_ring", "timer_ring.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"timer_ring_back", "timer_ring_back.svg", {1.0f, 1.0f}, "", 1.0f},
       // The fighters' portraits of the battle's popups.
       {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
       {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},

@@ -204,6 +204,7 @@ PauseMenu& PauseMenu::Build(Object& root) {
                      "icon_heart");
   engine::Text& livesCount = menu_look::InkLabel(
       lives, "Count", Place{{0, 0}, {1, 1}, kCentre, {60, 0}, {-120, 0}}, "", 60);
+  livesCount.alignment = engine::TextAnchor::MiddleLeft;
   menu.livesCount = &livesCount;
 
   ButtonOnlyLeft& resume = menu_look::CaptionButton(

@@ -45,3 +45,6 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import screens
+screens.write_all(ART)
+print('wrote the battle screens')

@@ -1,0 +1,63 @@
+# The battle screens' pictures: the burst behind a star that fills, the high-score stamp, the
+# double-coins badge and the continue offer's countdown ring.
+from svgkit import *
+from pictures import write, lettering, GLYPHS
+import math
+
+def star_burst():
+    doc = Doc((0, 0, 200, 200)); g = Group()
+    circle(g, 100, 100, 96, doc.rgrad([(0, '#fff6c0', 0.95), (0.55, '#ffd040', 0.5), (1, '#ffd040', 0)]))
+    for k in range(12):
+        a = k * math.pi / 6
+        x1, y1 = 100 + 34 * math.cos(a), 100 + 34 * math.sin(a)
+        x2, y2 = 100 + 92 * math.cos(a), 100 + 92 * math.sin(a)
+        line(g, x1, y1, x2, y2, '#fff2a0', 7, ' stroke-opacity="0.85"')
+    blob(g, star(100, 100, 30, 12, 4, -math.pi / 2), '#ffffff', None, 0)
+    doc.body = [g.svg()]
+    return doc
+
+def stamp_best():
+    # a round red rubber stamp with a star in the middle and a dotted inner ring
+    doc = Doc((0, 0, 200, 200)); g = Group()
+    red = '#d8342a'
+    circle(g, 100, 100, 90, 'none', red, 12, ' stroke-opacity="0.92"')
+    circle(g, 100, 100, 70, 'none', red, 4, ' stroke-dasharray="6 8" stroke-opacity="0.9"')
+    blob(g, star(100, 100, 52, 22, 5, -math.pi / 2), red, dark(red, 0.3), 3, ' fill-opacity="0.9"')
+    doc.body = [g.svg()]
+    return doc
+
+# The two marks the badge needs beside the comic words' letters.
+GLYPHS.setdefault('X', [[(0, 0), (4, 6)], [(4, 0), (0, 6)]])
+GLYPHS.setdefault('2', [[(0, 1), (1, 0), (3, 0), (4, 1), (4, 2.4), (0, 6), (4, 6)]])
+
+def coins_double():
+    doc = Doc((0, 0, 170, 130)); g = Group()
+    gold = '#f2c230'
+    for cx, cy in ((52, 78), (82, 60)):
+        circle(g, cx, cy, 38, doc.grad(gold, cx=0.35, cy=0.3, hi=0.55), dark('#c8941a'), 5)
+        circle(g, cx, cy, 24, 'none', dark('#c8941a', 0.3), 3)
+        shine(g, cx - 12, cy - 14, 6, 10, -30, 0.6)
+    lettering(g, 'X2', 128, 64, 44, '#ffffff', dark('#e8341a', 0.2), tilt=-8)
+    doc.body = [g.svg()]
+    return doc
+
+def timer_ring(back):
+    doc = Doc((0, 0, 200, 200)); g = Group()
+    if back:
+        circle(g, 100, 100, 84, 'none', '#5a4a3a', 26, ' stroke-opacity="0.35"')
+    else:
+        circle(g, 100, 100, 84, 'none', doc.lgrad([(0, '#ffd040'), (1, '#e8641a')], 0, 0, 0, 1), 26)
+    doc.body = [g.svg()]
+    return doc
+
+def write_all(art):
+    write(art, 'star_burst', star_burst())
+    write(art, 'stamp_best', stamp_best())
+    write(art, 'coins_double', coins_double())
+    write(art, 'timer_ring', timer_ring(False))
+    write(art, 'timer_ring_back', timer_ring(True))
+
+if __name__ == '__main__':
+    import os
+    here = os.path.dirname(os.path.abspath(__file__))
+    write_all(os.path.join(os.path.dirname(os.path.dirname(here)), 'data', 'art'))
