@@ -8,6 +8,7 @@
 #include "content/localized_ui_text.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_polygon.h"
+#include "screens/base_menu.h"
 #include "screens/button_only_left.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/game_menu.h"
@@ -219,12 +221,17 @@ GameMenuView& GameMenuView::Build(GameMenu& menu) {
   view.menu = &menu;
   view.canvas = &canvas;
 
-  BuildScore(view, hud);
-  BuildProgress(view, hud);
+  // Everything of the HUD sits on the field, whatever the window's shape: never in the bands
+  // beside or above it.
+  Object& field = ui_look::Node(hud, "Field", Place::At(kCentre, kCentre, {0, 0}, {0, 0}));
+  view.field = &field;
+  view.Layout();
+  BuildScore(view, field);
+  BuildProgress(view, field);
   view.carrotRow =
-      &ui_look::Node(hud, "Carrots", Place::At(kTop, kTop, {kBarSize.x / 2, -112}, {0, 0}));
-  BuildPauseButton(view, hud, menu);
-  PowerupPanel::Build(menu, hud);
+      &ui_look::Node(field, "Carrots", Place::At(kTop, kTop, {kBarSize.x / 2, -112}, {0, 0}));
+  BuildPauseButton(view, field, menu);
+  PowerupPanel::Build(menu, field);
   view.Refresh();
   return view;
 }
@@ -283,10 +290,28 @@ void GameMenuView::Refresh() {
   RefreshCarrots();
 }
 
+GameMenuView::FieldSize GameMenuView::FieldSizeFor(float canvasWidth, float canvasHeight,
+                                                   float viewHeight, float fieldRatio) {
+  constexpr float kFieldHeight = 6.4f;  // world units
+  if (viewHeight <= 0 || canvasHeight <= 0) return {canvasWidth, canvasHeight};
+  const float unitsPerWorld = canvasHeight / viewHeight;
+  const float height = std::min(canvasHeight, kFieldHeight * unitsPerWorld);
+  const float width = fieldRatio > 0
+                          ? std::min(canvasWidth, fieldRatio * kFieldHeight * unitsPerWorld)
+                          : canvasWidth;
+  return {width, height};
+}
+
 void GameMenuView::Layout() {
   const engine::Canvas* c = canvas.get();
   if (!c) return;
-  const BarSpan span = BarSpanFor(c->rect().width);
+  const engine::Camera* camera = engine::Camera::main();
+  const FieldSize size =
+      FieldSizeFor(c->rect().width, c->rect().height, camera ? 2 * camera->orthographicSize : 6.4f,
+                   BaseMenu::ratio);
+  if (Object* f = field.get())
+    f->GetComponent<engine::RectTransform>()->sizeDelta = {size.width, size.height};
+  const BarSpan span = BarSpanFor(size.width);
   if (Object* p = progress.get()) {
     auto* rt = p->GetComponent<engine::RectTransform>();
     rt->anchoredPosition.x = span.offset;

@@ -46,9 +46,20 @@ class GameMenuView : public engine::Component {
     float width;
   };
   static BarSpan BarSpanFor(float canvasWidth);
+  // The field's size in canvas units on a canvas of that size, for a view `viewHeight` world
+  // units high and a field `fieldRatio` times as wide as its 6.4 units: the whole canvas on a
+  // screen of the field's shape, less the bands on any other.
+  struct FieldSize {
+    float width;
+    float height;
+  };
+  static FieldSize FieldSizeFor(float canvasWidth, float canvasHeight, float viewHeight,
+                                float fieldRatio);
 
   engine::Ref<GameMenu> menu;
   engine::Ref<engine::Canvas> canvas;
+  // The part of the canvas over the field; the HUD's parts are placed in it.
+  engine::Ref<engine::Object> field;
   engine::Ref<engine::Text> scoreText;
   engine::Ref<engine::Object> progress;
   std::array<engine::Ref<engine::Slider>, 2> sliders;

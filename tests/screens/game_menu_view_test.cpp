@@ -341,3 +341,25 @@ TEST_F(BattleHud, RenderedAt1280x720) {
   EXPECT_GT(white, 100);
   EXPECT_GT(dark, 100);
 }
+
+// Found when tried as a new user: in a window that is not of the field's shape the score and
+// the pause button sat in the bands beside the field. The HUD's parts sit on the field.
+TEST(BattleHudField, TheHudCoversTheFieldNotTheBands) {
+  const float r = 16.0f / 9.0f;
+  struct Case {
+    const char* window;
+    float canvasWidth, viewHeight;  // the canvas is 1280 high
+    float width, height;            // of the field, in canvas units
+  };
+  const Case cases[] = {
+      {"16:9", 1280 * r, 6.4f, 1280 * r, 1280},
+      {"2:1, bands beside", 2560, 6.4f, 1280 * r, 1280},
+      {"4:3, bands above and below", 1280 * 4 / 3.0f, 6.4f * r * 3 / 4, 1280 * 4 / 3.0f, 960},
+  };
+  for (const Case& c : cases) {
+    const GameMenuView::FieldSize size =
+        GameMenuView::FieldSizeFor(c.canvasWidth, 1280, c.viewHeight, r);
+    EXPECT_NEAR(c.width, size.width, 0.5f) << c.window;
+    EXPECT_NEAR(c.height, size.height, 0.5f) << c.window;
+  }
+}
