@@ -48,3 +48,8 @@ print('wrote the allies')
 import screens
 screens.write_all(ART)
 print('wrote the battle screens')
+import planes
+for f in planes.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+print('wrote the planes and the captain')
