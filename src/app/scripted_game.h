@@ -5,7 +5,7 @@
 // The game starts as its window does without a script: in the battle of `--level ID`, or at
 // the logos and the menus when none is given, headless too.
 // With `--bot` (or from a `bot on` of the script) the built-in player plays every battle while
-// it is in play (headless only); the script answers the screens around it.
+// it is in play; the script answers the screens around it.
 // A windowed run goes on after the script's last command until the player quits; a headless
 // run ends with the script's last command. `--frames N` ends either after N frames.
 #pragma once
