@@ -7,6 +7,8 @@
 #include "battle/const.h"
 #include "battle/game_logic.h"
 #include "battle/level_end.h"
+#include "content/all_briefing.h"
+#include "content/briefing.h"
 #include "content/localized_texts.h"
 #include "content/menu_texts.h"
 #include "economy/discount.h"
@@ -131,6 +133,7 @@ void LevelSelectMenu::Setup() {
     PlaceAvatar(standOn);
   }
   needMove = _time > 0;
+  ShowFlag(current);
 
   const int stars = Kelto_Progress::GetStarCount();
   for (int l = 1; l < kLocations; ++l) {
@@ -175,6 +178,39 @@ void LevelSelectMenu::PlaceAvatar(int levelId, engine::Vec2 offset) {
   avatar->SetParent(button->object().parent(), false);
   avatar->GetComponent<engine::RectTransform>()->anchoredPosition =
       ButtonPosition(levelId % 30) + engine::Vec2{0, 110} + offset;
+}
+
+std::string LevelSelectMenu::NoveltyIcon(int levelId) {
+  const Briefing& briefing = AllBriefing::Get(levelId);
+  if (briefing.lectures.empty()) return "";
+  const int desk = static_cast<int>(briefing.lectures.front().deskObject);
+  if (desk < 0 || desk >= static_cast<int>(Briefing::TEXTURE_NAMES.size())) return "";
+  return BriefingMenu::IconFor(std::string(Briefing::TEXTURE_NAMES[static_cast<size_t>(desk)]));
+}
+
+int LevelSelectMenu::NoveltyLevel(int from) {
+  for (int k = std::max(0, from); k < kLevelCount; ++k) {
+    if (Kelto_Progress::GetLevelPoints(k / 30, k % 30) > 0 ||
+        Kelto_Progress::WasPlayed(k / 30, k % 30))
+      continue;
+    if (!NoveltyIcon(k).empty()) return k;
+  }
+  return -1;
+}
+
+void LevelSelectMenu::ShowFlag(int current) {
+  Object* pennant = flag.get();
+  if (!pennant) return;
+  const int k = NoveltyLevel(current);
+  LevelButtonNew* button = k >= 0 && k < static_cast<int>(buttons.size())
+                               ? buttons[static_cast<size_t>(k)].get()
+                               : nullptr;
+  pennant->SetActive(button != nullptr);
+  if (!button) return;
+  pennant->SetParent(button->object().parent(), false);
+  pennant->GetComponent<engine::RectTransform>()->anchoredPosition =
+      ButtonPosition(k % 30) + engine::Vec2{62, 96};
+  if (engine::Image* icon = flagIcon.get()) icon->sprite = NoveltyIcon(k);
 }
 
 engine::Vec2 LevelSelectMenu::WalkPoint(engine::Vec2 from, engine::Vec2 to, float u) {
@@ -382,6 +418,18 @@ LevelSelectMenu& LevelSelectMenu::Build(Object& root) {
     });
     lock.unlockButton = &unlock.object();
   }
+
+  // The novelty flag: a pole with a pennant carrying the new thing's picture.
+  Object& flag = ui_look::Node(self, "NoveltyFlag", Place::At(kCentre, {0, 0}, {0, 0}, {120, 150}));
+  ui_look::Panel(flag, "Pole", Place::At({0, 0}, {0, 0}, {0, 0}, {10, 150}),
+                 {0.98f, 0.94f, 0.85f, 1}, 4)
+      .raycastTarget = false;
+  ui_look::Shape(flag, "Pennant", Place::At({0, 1}, {0, 1}, {8, 0}, {110, 90}),
+                 {{0, 0}, {1, 0.5f}, {0, 1}}, menu_look::kRed, 5);
+  menu.flagIcon =
+      &menu_look::Picture(flag, "Icon", Place::At({0, 1}, {0.5f, 0.5f}, {44, -45}, {62, 62}), "");
+  menu.flag = &flag;
+  flag.SetActive(false);
 
   menu.myAvatar =
       &menu_look::Picture(self, "Avatar", Place::At(kCentre, kCentre, {0, 0}, {110, 110}),

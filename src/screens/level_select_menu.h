@@ -11,6 +11,8 @@
 // along the path from the won level to the next while the won level's stars come one by one,
 // the next button opens in the last quarter, and the next level's briefing then opens by
 // itself. A walk towards a level of a location still shut stops early and opens nothing.
+// At most one novelty flag stands on the map: on the first level from the current one on that
+// brings something new (its briefing has a desk object) and has not been played.
 //
 // Stable control names for scripts: "Level_0" .. "Level_89" (those of the page shown),
 // "NextLocation", "PrevLocation", "MapBack", "LivesButton", "UnlockLocation_1",
@@ -26,6 +28,7 @@
 #include "screens/currency_menu.h"
 
 namespace engine {
+class Image;
 class Object;
 class Text;
 }  // namespace engine
@@ -60,6 +63,9 @@ class LevelSelectMenu : public CurrencyMenu {
   // Index = location; entry 0 is not used.
   std::array<LocationLock, kLocations> locationLocks;
   engine::Ref<engine::Object> myAvatar;
+  // The novelty flag with its icon ("NoveltyFlag", its picture "Icon").
+  engine::Ref<engine::Object> flag;
+  engine::Ref<engine::Image> flagIcon;
   // Takes every press while a walk runs.
   engine::Ref<engine::Object> lockInput;
   engine::Ref<engine::Object> nextLocation;
@@ -116,6 +122,11 @@ class LevelSelectMenu : public CurrencyMenu {
   // Where level `level` (0..29) of a location sits on its page, in canvas units from the
   // page's centre; the page pictures draw their paths through these points.
   static engine::Vec2 ButtonPosition(int level);
+  // The level from `from` on (up to 89) that shows the novelty flag: the first that brings a
+  // new thing and was neither won nor played; -1 for none.
+  static int NoveltyLevel(int from);
+  // The picture of what level `levelId` brings; empty for nothing.
+  static std::string NoveltyIcon(int levelId);
   // Where the avatar stands at the walk's share `u` (0 start, 1 end) between two button
   // points: eased along the line, with a hop in the middle.
   static engine::Vec2 WalkPoint(engine::Vec2 from, engine::Vec2 to, float u);
@@ -131,6 +142,7 @@ class LevelSelectMenu : public CurrencyMenu {
  private:
   void ShowLives();
   void PlaceAvatar(int levelId, engine::Vec2 offset = {});
+  void ShowFlag(int current);
   void TickWalk();
   float livesClock_ = 0;
 };

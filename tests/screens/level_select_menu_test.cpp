@@ -14,6 +14,7 @@
 #include "economy/upgrade.h"
 #include "engine/core/object.h"
 #include "engine/storage/pref_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu_test_support.h"
 #include "screens/briefing_menu.h"
@@ -233,4 +234,25 @@ TEST(LevelMapWalk, StarsComeOneByOneAndTheAvatarHopsFromButtonToButton) {
   const engine::Vec2 mid = LevelSelectMenu::WalkPoint(a, b, 0.5f);
   EXPECT_NEAR(100, mid.x, 1e-3f);
   EXPECT_GT(mid.y, 50);  // the hop
+}
+
+// At most one novelty flag: on the first level from the current one on that brings something
+// new and was neither won nor played; it moves on once that level is won.
+TEST_F(LevelMap, OneNoveltyFlagOnTheNextLevelThatBringsSomethingNew) {
+  Forget();
+  const int first = LevelSelectMenu::NoveltyLevel(0);
+  ASSERT_GE(first, 0);
+  EXPECT_FALSE(LevelSelectMenu::NoveltyIcon(first).empty());
+  for (int k = 0; k < first; ++k) EXPECT_TRUE(LevelSelectMenu::NoveltyIcon(k).empty()) << k;
+  {
+    LevelSelectMenu& map = Map();
+    ASSERT_TRUE(map.flag->activeSelf());
+    EXPECT_EQ(map.buttons[static_cast<size_t>(first)]->object().parent(), map.flag->parent());
+    EXPECT_EQ(LevelSelectMenu::NoveltyIcon(first), map.flagIcon->sprite);
+    host.world().DestroyImmediate(map.object());
+  }
+  Win(0, first, kThreeStars);
+  const int next = LevelSelectMenu::NoveltyLevel(first + 1);
+  EXPECT_GT(next, first);
+  EXPECT_EQ(next, LevelSelectMenu::NoveltyLevel(0));
 }
