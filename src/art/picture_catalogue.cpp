@@ -141,6 +141,12 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"coins_double", "coins_double.svg", {1.0f, 0.76f}, "", 1.0f},
       {"timer_ring", "timer_ring.svg", {1.0f, 1.0f}, "", 1.0f},
       {"timer_ring_back", "timer_ring_back.svg", {1.0f, 1.0f}, "", 1.0f},
+      // The bosses' avatars on the level map.
+      {"avatar_boss_default", "avatar_boss_default.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"avatar_boss_dracula", "avatar_boss_dracula.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"avatar_boss_zombopoleon", "avatar_boss_zombopoleon.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"avatar_boss_dyson", "avatar_boss_dyson.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"avatar_boss_king", "avatar_boss_king.svg", {0.8f, 0.8f}, "", 1.0f},
       // The fighters' portraits of the battle's popups.
       {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
       {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},

@@ -132,6 +132,7 @@ void LevelSelectMenu::Setup() {
   } else {
     PlaceAvatar(standOn);
   }
+  PlaceBosses(_time > 0 ? current - 1 : current);
   needMove = _time > 0;
   ShowFlag(current);
 
@@ -178,6 +179,65 @@ void LevelSelectMenu::PlaceAvatar(int levelId, engine::Vec2 offset) {
   avatar->SetParent(button->object().parent(), false);
   avatar->GetComponent<engine::RectTransform>()->anchoredPosition =
       ButtonPosition(levelId % 30) + engine::Vec2{0, 110} + offset;
+}
+
+const std::array<BOSS_TYPE, 5> LevelSelectMenu::kBossKinds{BOSS_TYPE::DEFAULT, BOSS_TYPE::DRACULA,
+                                                           BOSS_TYPE::ZOMBOPOLEON, BOSS_TYPE::DYSON,
+                                                           BOSS_TYPE::KING};
+
+namespace {
+constexpr engine::Vec2 kBossOffset{-60, 100};
+constexpr int kLastBossSearch = 119;
+}  // namespace
+
+bool LevelSelectMenu::IsBossLevel(BOSS_TYPE kind, int levelId) {
+  if (levelId < 0) return false;
+  return CONST::MUST_BOSS_DIE(kind, levelId / 30, levelId % 30) ||
+         CONST::MUST_BOSS_RETIRE(kind, levelId / 30, levelId % 30);
+}
+
+int LevelSelectMenu::NextBossLevel(BOSS_TYPE kind, int from) {
+  for (int j = std::max(0, from); j <= kLastBossSearch; ++j)
+    if (IsBossLevel(kind, j)) return j;
+  return -1;
+}
+
+bool LevelSelectMenu::PlaceAt(Object& object, int levelId, engine::Vec2 offset) {
+  LevelButtonNew* button = levelId >= 0 && levelId < static_cast<int>(buttons.size())
+                               ? buttons[static_cast<size_t>(levelId)].get()
+                               : nullptr;
+  if (!button) {
+    object.SetActive(false);
+    return false;
+  }
+  object.SetParent(button->object().parent(), false);
+  object.GetComponent<engine::RectTransform>()->anchoredPosition =
+      ButtonPosition(levelId % 30) + offset;
+  object.transform().SetLocalScale({1, 1, 1});
+  return true;
+}
+
+void LevelSelectMenu::PlaceBosses(int from) {
+  _bossMoveTo = -1;
+  _bossMove.reset();
+  for (size_t k = 0; k < bossAvatars.size(); ++k) {
+    Object* avatar = bossAvatars[k].get();
+    if (!avatar) continue;
+    const BOSS_TYPE kind = kBossKinds[k];
+    if (IsBossLevel(kind, from) && from <= 87 &&
+        Kelto_Progress::GetLevelPoints(from / 30, from % 30) > 0) {
+      // The boss was just beaten: it stands there and goes on with the walk.
+      avatar->SetActive(PlaceAt(*avatar, from, kBossOffset));
+      _bossMove = avatar;
+      _bossMoveTo = NextBossLevel(kind, from + 1);
+      continue;
+    }
+    const int j = NextBossLevel(kind, from);
+    const bool shown = j >= 0 && j < kLevelCount &&
+                       Kelto_Progress::GetLevelPoints(j / 30, j % 30) <= 0 &&
+                       PlaceAt(*avatar, j, kBossOffset);
+    avatar->SetActive(shown);
+  }
 }
 
 std::string LevelSelectMenu::NoveltyIcon(int levelId) {
@@ -232,9 +292,20 @@ void LevelSelectMenu::TickWalk() {
   const int p = c - 1;
   LevelButtonNew* curr = currButton.get();
   if (_time <= 0.25f && curr) curr->SetStarCount(0);
+  if (Object* boss = _bossMove.get(); boss && _bossMoveTo < 0) {
+    // A boss with no later level swells and is gone.
+    const float u = 1 - std::max(_time, 0.0f);
+    const float s = std::max(1 + 10 * u - 50 * u * u, 0.0f);
+    boss->transform().SetLocalScale({s, s, 1});
+  }
   if (_time <= 0 || (_time < 0.725f && !curr)) {
     _time = 0;
     needMove = false;
+    if (Object* boss = _bossMove.get()) {
+      const bool shown =
+          _bossMoveTo >= 0 && _bossMoveTo < kLevelCount && PlaceAt(*boss, _bossMoveTo, kBossOffset);
+      boss->SetActive(shown);
+    }
     if (Object* blocker = lockInput.get()) blocker->SetActive(false);
     if (curr) {
       PlaceAvatar(c);
@@ -417,6 +488,18 @@ LevelSelectMenu& LevelSelectMenu::Build(Object& root) {
       if (LevelSelectMenu* m = ref.get()) m->OpenLocation(l);
     });
     lock.unlockButton = &unlock.object();
+  }
+
+  static constexpr const char* kBossPictures[] = {"avatar_boss_default", "avatar_boss_dracula",
+                                                  "avatar_boss_zombopoleon", "avatar_boss_dyson",
+                                                  "avatar_boss_king"};
+  for (size_t k = 0; k < menu.bossAvatars.size(); ++k) {
+    Object& boss =
+        menu_look::Picture(self, std::string("BossAvatar_") + std::to_string(k),
+                           Place::At(kCentre, kCentre, {0, 0}, {110, 110}), kBossPictures[k])
+            .object();
+    boss.SetActive(false);
+    menu.bossAvatars[k] = &boss;
   }
 
   // The novelty flag: a pole with a pennant carrying the new thing's picture.

@@ -11,6 +11,8 @@
 // along the path from the won level to the next while the won level's stars come one by one,
 // the next button opens in the last quarter, and the next level's briefing then opens by
 // itself. A walk towards a level of a location still shut stops early and opens nothing.
+// Each boss kind's avatar stands on its next boss level not yet won; a boss just beaten walks on
+// with the player's avatar (or vanishes when it has no later level).
 // At most one novelty flag stands on the map: on the first level from the current one on that
 // brings something new (its briefing has a desk object) and has not been played.
 //
@@ -23,6 +25,7 @@
 #include <string>
 #include <vector>
 
+#include "battle/boss_type.h"
 #include "engine/core/handle.h"
 #include "engine/math/vec.h"
 #include "screens/currency_menu.h"
@@ -63,6 +66,12 @@ class LevelSelectMenu : public CurrencyMenu {
   // Index = location; entry 0 is not used.
   std::array<LocationLock, kLocations> locationLocks;
   engine::Ref<engine::Object> myAvatar;
+  // One avatar per boss kind, in the order of kBossKinds; the one that moves in a walk, and
+  // the level id it goes to (-1: it vanishes).
+  std::array<engine::Ref<engine::Object>, 5> bossAvatars;
+  engine::Ref<engine::Object> _bossMove;
+  int _bossMoveTo = -1;
+  static const std::array<BOSS_TYPE, 5> kBossKinds;
   // The novelty flag with its icon ("NoveltyFlag", its picture "Icon").
   engine::Ref<engine::Object> flag;
   engine::Ref<engine::Image> flagIcon;
@@ -122,6 +131,10 @@ class LevelSelectMenu : public CurrencyMenu {
   // Where level `level` (0..29) of a location sits on its page, in canvas units from the
   // page's centre; the page pictures draw their paths through these points.
   static engine::Vec2 ButtonPosition(int level);
+  // Whether level id `levelId` is a boss level of `kind` (the boss must die or retire there).
+  static bool IsBossLevel(BOSS_TYPE kind, int levelId);
+  // The first boss level of `kind` from `from` on (up to 119); -1 for none.
+  static int NextBossLevel(BOSS_TYPE kind, int from);
   // The level from `from` on (up to 89) that shows the novelty flag: the first that brings a
   // new thing and was neither won nor played; -1 for none.
   static int NoveltyLevel(int from);
@@ -143,6 +156,10 @@ class LevelSelectMenu : public CurrencyMenu {
   void ShowLives();
   void PlaceAvatar(int levelId, engine::Vec2 offset = {});
   void ShowFlag(int current);
+  void PlaceBosses(int from);
+  // Puts `object` on button `levelId`'s page at the button, `offset` from it; false (and the
+  // object hidden) when the level has no button.
+  bool PlaceAt(engine::Object& object, int levelId, engine::Vec2 offset);
   void TickWalk();
   float livesClock_ = 0;
 };

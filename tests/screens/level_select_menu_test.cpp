@@ -256,3 +256,36 @@ TEST_F(LevelMap, OneNoveltyFlagOnTheNextLevelThatBringsSomethingNew) {
   EXPECT_GT(next, first);
   EXPECT_EQ(next, LevelSelectMenu::NoveltyLevel(0));
 }
+
+// Each boss kind's avatar stands on its next boss level not yet won; a boss just beaten walks
+// on to its next level with the player's avatar, or vanishes when it has none.
+TEST_F(LevelMap, BossAvatarsStandOnTheirNextBossLevels) {
+  Forget();
+  {
+    LevelSelectMenu& map = Map();
+    for (size_t k = 0; k < map.bossAvatars.size(); ++k) {
+      const int j = LevelSelectMenu::NextBossLevel(LevelSelectMenu::kBossKinds[k], 0);
+      SCOPED_TRACE(k);
+      EXPECT_EQ(j >= 0 && j < LevelSelectMenu::kLevelCount, map.bossAvatars[k]->activeSelf());
+      if (j >= 0 && j < LevelSelectMenu::kLevelCount)
+        EXPECT_EQ(map.buttons[static_cast<size_t>(j)]->object().parent(),
+                  map.bossAvatars[k]->parent());
+    }
+    host.world().DestroyImmediate(map.object());
+  }
+  // The first boss level of the first kind is won for the first time: its avatar moves on.
+  const BOSS_TYPE kind = LevelSelectMenu::kBossKinds[0];
+  const int first = LevelSelectMenu::NextBossLevel(kind, 0);
+  ASSERT_GE(first, 0);
+  ASSERT_LE(first, 28);
+  Win(0, first, kThreeStars);
+  LevelSelectMenu::needMove = true;
+  LevelSelectMenu& map = Map();
+  ASSERT_EQ(map.bossAvatars[0].get(), map._bossMove.get());
+  EXPECT_EQ(LevelSelectMenu::NextBossLevel(kind, first + 1), map._bossMoveTo);
+  host.RunFrames(170);
+  EXPECT_EQ(map._bossMoveTo >= 0, map.bossAvatars[0]->activeSelf());
+  if (map._bossMoveTo >= 0)
+    EXPECT_EQ(map.buttons[static_cast<size_t>(map._bossMoveTo)]->object().parent(),
+              map.bossAvatars[0]->parent());
+}

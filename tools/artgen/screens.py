@@ -50,7 +50,37 @@ def timer_ring(back):
     doc.body = [g.svg()]
     return doc
 
+# The bosses' avatars on the level map: a zombie face on a round badge, each kind in its colour
+# and with its own headgear.
+BOSS_AVATARS = [('default', '#7a9a5a', 'helmet'), ('dracula', '#8a3a5a', 'cape'),
+                ('zombopoleon', '#3a5a9a', 'bicorne'), ('dyson', '#9a7a3a', 'goggles'),
+                ('king', '#6a3a8a', 'crown')]
+
+def boss_avatar(col, hat):
+    doc = Doc((0, 0, 120, 120)); g = Group()
+    circle(g, 60, 64, 50, doc.grad(col, cx=0.35, cy=0.3, hi=0.45), dark(col), 5)
+    circle(g, 60, 70, 30, doc.grad('#a8c888', cx=0.4, cy=0.3), dark('#a8c888'), 4)
+    for x in (49, 71):
+        circle(g, x, 66, 6, '#ffffff', dark('#a8c888'), 2)
+        circle(g, x + 1, 67, 2.5, '#2a1a10')
+    path(g, 'M48 84 Q60 78 72 84', 'none', dark('#a8c888', 0.4), 3)
+    if hat == 'crown':
+        poly(g, [(36, 40), (44, 18), (52, 32), (60, 12), (68, 32), (76, 18), (84, 40)], '#ffd040', dark('#ffd040'), 3.5)
+    elif hat == 'bicorne':
+        path(g, 'M28 44 Q60 4 92 44 Q60 34 28 44 Z', '#2a2a3a', '#10101a', 3.5)
+    elif hat == 'helmet':
+        path(g, 'M32 50 Q60 14 88 50 Z', '#5a6a3a', dark('#5a6a3a'), 3.5)
+    elif hat == 'goggles':
+        for x in (48, 72):
+            circle(g, x, 50, 10, '#bfe8ff', '#5a4a3a', 4)
+    else:  # cape collar
+        poly(g, [(28, 96), (40, 60), (60, 92), (80, 60), (92, 96)], '#a01a2a', dark('#a01a2a'), 3.5)
+    doc.body = [g.svg()]
+    return doc
+
 def write_all(art):
+    for name, col, hat in BOSS_AVATARS:
+        write(art, 'avatar_boss_' + name, boss_avatar(col, hat))
     write(art, 'star_burst', star_burst())
     write(art, 'stamp_best', stamp_best())
     write(art, 'coins_double', coins_double())
