@@ -134,6 +134,10 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_frog", "icon_frog.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_eggplant", "icon_eggplant.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_carrot", "icon_carrot.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_bird_blue", "icon_bird_blue.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_bird_red", "icon_bird_red.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_bird_yellow", "icon_bird_yellow.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_crate", "icon_crate.svg", {1.0f, 1.0f}, "", 1.0f},
       // The battle screens: the end screen's star burst, stamp and double coins, the continue
       // offer's countdown ring.
       {"star_burst", "star_burst.svg", {1.0f, 1.0f}, "", 1.0f},

@@ -48,6 +48,12 @@ print('wrote the allies')
 import screens
 screens.write_all(ART)
 print('wrote the battle screens')
+import fliers
+for f in fliers.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+fliers.write_icons(ART)
+print('wrote the fliers')
 import planes
 for f in planes.figures():
     f.write(ART, FIG)
