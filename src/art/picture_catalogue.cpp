@@ -151,6 +151,18 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"avatar_boss_zombopoleon", "avatar_boss_zombopoleon.svg", {0.8f, 0.8f}, "", 1.0f},
       {"avatar_boss_dyson", "avatar_boss_dyson.svg", {0.8f, 0.8f}, "", 1.0f},
       {"avatar_boss_king", "avatar_boss_king.svg", {0.8f, 0.8f}, "", 1.0f},
+      // The comics: each panel's scenery, the skip arrow, and the actors laid over the panels.
+      {"comic_intro_1", "comic_intro_1.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_intro_2", "comic_intro_2.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_intro_3", "comic_intro_3.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_intro_4", "comic_intro_4.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_final_1", "comic_final_1.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_final_2", "comic_final_2.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_final_3", "comic_final_3.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_skip", "comic_skip.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"comic_walker", "comic_walker.svg", {1.2f, 2.0f}, "", 1.5f},
+      {"comic_shuffler", "comic_shuffler.svg", {1.4f, 2.05f}, "", 1.5f},
+      {"comic_boss", "comic_boss.svg", {1.6f, 2.2f}, "", 1.5f},
       // The fighters' portraits of the battle's popups.
       {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
       {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},

@@ -59,3 +59,6 @@ for f in planes.figures():
     f.write(ART, FIG)
     figs.append(f)
 print('wrote the planes and the captain')
+import comics
+comics.write_all(ART)
+print('wrote the comics')
