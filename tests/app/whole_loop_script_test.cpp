@@ -1,6 +1,6 @@
 // The whole loop as a new player meets it, driven by `marrowfall --headless --script` over a
-// fresh save folder: the main menu, Play, the intro battle lost, the level map, the briefing of
-// level 1, its battle won by the bot, the end screen with its stars and coins, and the map
+// fresh save folder: the main menu, Play, the intro battle lost, its comic skipped, the level
+// map (which opens the briefing of level 1 on this first arrival), its battle won by the bot, the end screen with its stars and coins, and the map
 // again, where the avatar walks to the next level and its briefing opens. The coins on the
 // state line are those the end screen counted; quitting and starting the game again keeps
 // them, and the next level stays open.
@@ -41,9 +41,10 @@ std::string Journey() {
        "331 tap PlayButton    # a fresh save: the intro battle\n";
   // The intro's hints are read and closed; the intro is left to be lost.
   for (int f = 400; f <= 4600; f += 60) s << f << " tap HintClose\n";
-  s << "5000 state            # the map after the intro\n"
-       "5001 tap Level_0\n"
-       "5040 state            # the briefing of level 1\n"
+  s << "4620 tap ComicSkip     # the intro comic\n"
+       "4680 tap ComicSkip\n"
+       "5000 state            # the map after the intro, with the briefing of level 1\n"
+       "5040 state\n"
        "5041 tap BriefingPlay\n"
        "5042 bot on           # the bot plays the battle\n"
        "9500 state            # the end screen, its count-up done\n"
@@ -60,7 +61,7 @@ TEST_F(WholeLoop, MainMenuIntroMapBriefingBattleEndScreenAndTheNextLevel) {
   ASSERT_EQ(0, run.exitCode) << run.err;
   ASSERT_EQ(5u, run.states.size()) << run.err;
   EXPECT_TRUE(Has(run.states[0], "menu=MainMenu")) << run.states[0];
-  EXPECT_TRUE(Has(run.states[1], "scene=interface menu=LevelSelectMenu popup=-")) << run.states[1];
+  EXPECT_TRUE(Has(run.states[1], "scene=interface menu=LevelSelectMenu")) << run.states[1];
   EXPECT_TRUE(Has(run.states[2], "popup=BriefingMenu")) << run.states[2];
   EXPECT_TRUE(Has(run.states[3], "scene=02_back_0+02_game menu=WinLoseMenu")) << run.states[3];
   const int coins = Field(run.states[3], "coins");
