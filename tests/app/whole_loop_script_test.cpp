@@ -1,9 +1,9 @@
 // The whole loop as a new player meets it, driven by `marrowfall --headless --script` over a
 // fresh save folder: the main menu, Play, the intro battle lost, its comic skipped, the level
-// map (which opens the briefing of level 1 on this first arrival), its battle won by the bot, the end screen with its stars and coins, and the map
-// again, where the avatar walks to the next level and its briefing opens. The coins on the
-// state line are those the end screen counted; quitting and starting the game again keeps
-// them, and the next level stays open.
+// map (which opens the briefing of level 1 on this first arrival), its battle won by the bot, the
+// end screen with its stars and coins, and the map again, where the avatar walks to the next level
+// and its briefing opens. The coins on the state line are those the end screen counted; quitting
+// and starting the game again keeps them, and the next level stays open.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
