@@ -48,6 +48,11 @@ print('wrote the allies')
 import screens
 screens.write_all(ART)
 print('wrote the battle screens')
+import carrots
+for f in carrots.figures():
+    f.write(ART, FIG)
+carrots.write_pictures(ART)
+print('wrote the carrots and Dracula')
 import fliers
 for f in fliers.figures():
     f.write(ART, FIG)
