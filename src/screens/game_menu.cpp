@@ -8,15 +8,19 @@
 #include "battle/enemy_appearance.h"
 #include "battle/game_logic.h"
 #include "battle/tutorial_hints.h"
+#include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "forces/powerup_button.h"
+#include "screens/achievements_new_window.h"
+#include "screens/buy_powerup_menu.h"
 #include "screens/game_menu_view.h"
 #include "screens/hint_popup.h"
 #include "screens/temp_upgrade_popup.h"
+#include "screens/wait_menu.h"
 
 namespace {
 
@@ -179,6 +183,13 @@ void GameMenu::GameOver(bool win) {
 
 void GameMenu::ShowGotAchievement() {
   engine::Log("GameMenu ShowGotAchievement");
+  AchievementsNewWindow* window = achievementsNewWindow.get();
+  // The window hands over to the result once its queue is shown; with nothing to show (or no
+  // window) the result comes at once, so a level end never stops here.
+  if (window && !Kelto_Progress::newAchievements.empty())
+    window->Show(this);
+  else
+    GameOver(!GameLogic::isLose());
 }
 
 void GameMenu::UsePowerup(int value) {
@@ -186,8 +197,16 @@ void GameMenu::UsePowerup(int value) {
   PowerupButton* button = powerupButton[static_cast<size_t>(value)].get();
   const bool free = button && button->UseExtra();
   if (!free && !Upgrade::UseSpec(value, GameLogic::levelLocationNumber())) {
-    // No charge: the purchase popup takes over with the battle paused.
+    // No charge: the purchase popup takes over with the battle paused; a bought charge is
+    // used at once, and play goes on either way.
     GameLogic::Pause();
+    if (BuyPowerupMenu* buy = buyPowerupMenu.get())
+      buy->Show(value, this, [self = engine::Ref<GameMenu>(this), value](bool bought) {
+        GameMenu* menu = self.get();
+        if (!menu) return;
+        if (bought) menu->UsePowerup(value);
+        GameLogic::UnPause();
+      });
     return;
   }
   switch (value) {
@@ -228,6 +247,11 @@ void GameMenu::OnCreate() {
   view = &GameMenuView::Build(*this);
   hintPopup = &HintPopup::Build(view->object());
   tempUpgradePopup = &TempUpgradePopup::Build(view->object());
+  buyPowerupMenu = &BuyPowerupMenu::Build(view->object());
+  achievementsNewWindow = &AchievementsNewWindow::Build(view->object());
+  WaitMenu& wait = WaitMenu::Build(view->object(), "BattleWaitMenu");
+  buyPowerupMenu->waitMenu = &wait;
+  achievementsNewWindow->waitMenu = &wait;
 }
 
 void GameMenu::Tick() {

@@ -18,6 +18,8 @@
 #include "engine/math/vec.h"
 #include "screens/base_menu.h"
 
+class AchievementsNewWindow;
+class BuyPowerupMenu;
 class GameMenuView;
 class HintPopup;
 class PowerupButton;
@@ -57,6 +59,9 @@ class GameMenu : public BaseMenu {
   // The tutorial hint and the temporary-upgrade offer, over the paused battle.
   engine::Ref<HintPopup> hintPopup;
   engine::Ref<TempUpgradePopup> tempUpgradePopup;
+  // The power-up purchase (a press with no charge left) and the new-achievement window.
+  engine::Ref<BuyPowerupMenu> buyPowerupMenu;
+  engine::Ref<AchievementsNewWindow> achievementsNewWindow;
   // The power-up highlight last asked for by the tutorial; -1 for none.
   int powerupHintAsked = -1;
   // The three power-up buttons, by power-up id (made with the view).

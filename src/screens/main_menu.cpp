@@ -18,6 +18,7 @@
 #include "screens/button_only_left.h"
 #include "screens/exit_menu.h"
 #include "screens/menu_look.h"
+#include "screens/shop_menu.h"
 #include "screens/sound_music.h"
 #include "screens/text_prompt_menu.h"
 #include "screens/toggle_only_left.h"
@@ -56,9 +57,8 @@ void MainMenu::OnRemove() {
 }
 
 void MainMenu::OnChangeCoins(int value) {
-  const int n = Upgrade::GetShopEnabledSpecCount(value) +
-                Upgrade::GetShopEnabledPlantCount(value, GameLogic::inGame(),
-                                                  GameLogic::levelLocationNumber());
+  // Counted as the shop's own badges count, so the two never disagree.
+  const int n = ShopMenu::EnabledPowerupCount(value) + ShopMenu::EnabledPlantCount(value);
   engine::Text* count = shopCount.get();
   if (!count) return;
   if (Object* badge = count->object().parent()) badge->SetActive(n > 0);
@@ -104,10 +104,18 @@ void MainMenu::ShowComing(const std::string& caption) {
 }
 
 void MainMenu::OpenShop() {
+  if (BaseMenu* shop = shopMenu.get()) {
+    shop->OpenWithBack(this);
+    return;
+  }
   ShowComing(LocalizedTexts::GetValue(TEXT_ID::SHOP_HEADER));
 }
 
 void MainMenu::OpenSocial() {
+  if (BaseMenu* achievements = achievementsMenu.get()) {
+    achievements->OpenWithBack(this);
+    return;
+  }
   ShowComing(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER));
 }
 

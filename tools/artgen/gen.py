@@ -45,3 +45,6 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import shop
+shop.write_all(ART)
+print('wrote the shop pictures')
