@@ -238,6 +238,8 @@ void DesktopBattle::Tick() {
     return;
   }
 
+  // The battle left (its scene unloaded): the next one is looked at afresh.
+  if (!battle) seenBattle_ = false;
   if (battle && !seenBattle_) {
     // The first frame of the battle has run: a level that could not be read left it in MENU.
     seenBattle_ = true;
@@ -259,7 +261,8 @@ void DesktopBattle::Tick() {
 
 void DesktopBattle::LeaveToMenus() {
   Hide();
-  seenBattle_ = false;
+  // The ended battle stays loaded for a frame or two until the menus come: it must not read as
+  // a battle that could not start, so it is forgotten only once it is gone.
   failed_ = false;
   // Back from a level to the map; the intro leads to the main menu.
   MenuController::startMenuIndex = GameLogic::IsIntro() ? -1 : LevelSelectMenu::kMenuIndex;

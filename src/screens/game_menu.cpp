@@ -12,11 +12,15 @@
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "forces/powerup_button.h"
 #include "screens/achievements_new_window.h"
 #include "screens/buy_powerup_menu.h"
+#include "screens/canvas_scaler_tq.h"
 #include "screens/game_menu_view.h"
 #include "screens/hint_popup.h"
 #include "screens/temp_upgrade_popup.h"
@@ -25,6 +29,7 @@
 namespace {
 
 constexpr float kBarSpeed = 0.1f;  // share of the bar per second
+constexpr int kEndCanvasOrder = 60;
 
 }  // namespace
 
@@ -248,10 +253,16 @@ void GameMenu::OnCreate() {
   hintPopup = &HintPopup::Build(view->object());
   tempUpgradePopup = &TempUpgradePopup::Build(view->object());
   buyPowerupMenu = &BuyPowerupMenu::Build(view->object());
-  achievementsNewWindow = &AchievementsNewWindow::Build(view->object());
-  WaitMenu& wait = WaitMenu::Build(view->object(), "BattleWaitMenu");
-  buyPowerupMenu->waitMenu = &wait;
-  achievementsNewWindow->waitMenu = &wait;
+  buyPowerupMenu->waitMenu = &WaitMenu::Build(view->object(), "BattleWaitMenu");
+  // The level's end hides this screen before the new-achievement window shows: the window
+  // has a canvas of its own beside it.
+  engine::Object& end = world().CreateObject("BattleEndCanvas", nullptr, &object().scene());
+  // Drawn over the battle and the result shown after it: the window comes first.
+  end.AddComponent<engine::Canvas>().sortingOrder = kEndCanvasOrder;
+  end.AddComponent<CanvasScalerTQ>();
+  end.AddComponent<engine::GraphicRaycaster>();
+  achievementsNewWindow = &AchievementsNewWindow::Build(end);
+  achievementsNewWindow->waitMenu = &WaitMenu::Build(end, "BattleEndWaitMenu");
 }
 
 void GameMenu::Tick() {
