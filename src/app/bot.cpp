@@ -255,12 +255,14 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       // A blast wasted on one walker is dear: only when it is urgent, or when the line has
       // no cheaper shot. A standing boss is one big target that every shot is worth.
       const bool boss = IsBoss(*enemy);
-      if (splash && group < 2 && !urgent && !boss && !AllSplash(*line)) continue;
+      const bool plane = IsPlane(*enemy);
+      if (splash && group < 2 && !urgent && !boss && !plane && !AllSplash(*line)) continue;
       // Urgency: how near the enemy is to the bags (the left edge), in columns.
       float score = 20 - column;
       score += splash ? 4.0f * group : 2;
       if (enemy->health() > 3 && splash) score += 2;
       if (boss) score = BossScore(*enemy, splash);
+      if (plane) score = PlaneScore(*enemy, splash);
       if (IsObstacle(*enemy)) {
         const std::optional<float> blocking = ObstacleScore(*enemy, targets);
         if (!blocking) continue;

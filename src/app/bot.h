@@ -12,6 +12,7 @@
 //    enemy's seen speed, the fighter's aim and attack time and the shot's flight);
 //  - a boss at the right edge (a cage to break, the big zombie) takes the shots no walker
 //    needs, blasts included;
+//  - an enemy plane still carrying paratroopers is shot down before most walkers;
 //  - a popup that stops the battle is closed and an offer is declined, by its own controls:
 //    a tutorial hint is read for a moment and closed with its button, and the free
 //    temporary-upgrade offer is taken (or turned down, as the options say).
@@ -111,6 +112,10 @@ class Bot {
   // nearer the bags, by any fighter (bot_boss.cpp).
   static bool IsBoss(const BaseEnemy& enemy);
   static float BossScore(const BaseEnemy& boss, bool splash);
+  // An enemy plane (bot_planes.cpp): one still flying level has paratroopers on board and is
+  // shot before they come down, with a blast too; one climbing away takes only spare shots.
+  static bool IsPlane(const BaseEnemy& enemy);
+  static float PlaneScore(const BaseEnemy& plane, bool splash);
   // Whether a press at `world` would reach the field (and not a button drawn over it).
   static bool OnField(engine::Vec2 world);
   void Press(engine::Vec2 world);

@@ -10,6 +10,7 @@
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
 #include "enemies/base_enemy.h"
+#include "enemies/captain.h"
 #include "enemies/default_boss.h"
 #include "enemies/plate_enemy.h"
 #include "engine/anim/animation.h"
@@ -24,9 +25,8 @@
 #include "forces/frog.h"
 #include "forces/good_pilot_base.h"
 
-// --- The neighbours the spawner asks: the plates, the drops and the frogs answer for
-// themselves; the captain comes with its own kind, and until then it answers as a field
-// without it does. The stationary bosses hear of the gated entries and the carrot bombs; the
+// --- The neighbours the spawner asks: the plates, the drops, the frogs and the captain answer
+// for themselves. The stationary bosses hear of the gated entries and the carrot bombs; the
 // walking boss hears of neither.
 namespace {
 
@@ -39,7 +39,9 @@ void BossHaveProblem(BaseEnemy& boss) {
 void BossApplyDamage(BaseEnemy& boss, float value) {
   if (auto* stationary = dynamic_cast<DefaultBoss*>(&boss)) stationary->ApplyDamageBoss(value);
 }
-void CaptainAirHelp() {}
+void CaptainAirHelp() {
+  Captain::AirHelp();
+}
 int FrogCount() {
   return Frog::Count();
 }

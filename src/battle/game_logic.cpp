@@ -66,7 +66,7 @@ const std::map<std::string_view, GameLogic::KillPoints>& KillTable() {
       {"Intelligent", {CONST::INTELLIGENT_DEATH_POINTS, "KILL INTELLIGENT"}},
       {"SturdyFellow", {CONST::STURDLY_FELLOW_DEATH_POINTS, "KILL STURDLY FELLOW"}},
       {"Captain", {CONST::CAPTAIN_DEATH_POINTS, "KILL CAPTAIN"}},
-      // The DEFAULT levels' boss, until the captain has a kind of its own.
+      // The bare boss base stands for the captain.
       {"DefaultBoss", {CONST::CAPTAIN_DEATH_POINTS, "KILL CAPTAIN"}},
       {"Dracula", {CONST::DRACULA_DEATH_POINTS, "KILL DRACULA"}},
       {"Zombopoleon", {CONST::ZOMBOPOLEON_DEATH_POINTS, "KILL ZOMBOPOLEON"}},

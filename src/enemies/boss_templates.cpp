@@ -6,6 +6,7 @@
 #include "battle/prefabs.h"
 #include "enemies/boss_plant.h"
 #include "enemies/cage_shards.h"
+#include "enemies/captain_template.h"
 #include "enemies/default_boss.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
@@ -21,20 +22,6 @@ namespace boss_templates {
 namespace {
 
 constexpr int kBossSlots = 6;
-
-engine::Template DefaultBossTemplate(const std::string& figure) {
-  return {"DefaultBoss", [figure](engine::Object& root) {
-            auto& player = root.AddComponent<engine::Animation>();
-            player.SetFigure(engine::FigureLibrary::Get(figure));
-            auto& drawing = root.AddComponent<FigureRenderer>();
-            drawing.figureName = figure;
-            auto& boss = root.AddComponent<DefaultBoss>();
-            boss.anim = &player;
-            boss.smr = &drawing;
-            boss.talks = true;
-            boss.deathSound = engine::ClipLibrary::Sound("boss_fall", 0.9f);
-          }};
-}
 
 // Sparks of a hard hit on the cage: one flash that lives a second.
 engine::Template SparksTemplate() {
@@ -98,7 +85,7 @@ engine::Template CageTemplate() {
 engine::Template BossTemplate(int slot, const Figures& figures) {
   switch (slot) {
     case 1:
-      return DefaultBossTemplate(figures.boss);
+      return captain_template::Template(figures.boss);
     case 2:
       return CageTemplate();
     default:

@@ -1,7 +1,6 @@
-// The bosses' templates for the registry's boss slots: slot 1, the DEFAULT boss (a big clumsy
-// zombie drawn from its figure, with the clips "idle", "idle4", "idle2", "idle3", "death" and
-// "retire"), and slot 2, the cage of the rescue levels (the bars as one picture of a 2 x 2
-// atlas whose fourth cell is the bare floor left when it breaks, its sparks and its flying
+// The bosses' templates for the registry's boss slots: slot 1, the DEFAULT boss (the Captain,
+// captain_template.h), and slot 2, the cage of the rescue levels (the bars as one picture of a
+// 2 x 2 atlas whose fourth cell is the bare floor left when it breaks, its sparks and its flying
 // bars, its clank and crash). Slots 3 to 5 (Zombopoleon, the
 // king, Dracula) stay empty until those kinds exist. Also the frog that sits in the FROGGY
 // cage: its figure only, with no behaviour.
@@ -16,7 +15,7 @@ class Prefabs;
 namespace boss_templates {
 
 struct Figures {
-  std::string boss = "boss_default";
+  std::string boss = "captain";
   std::string frog = "frog";
 };
 

@@ -8,10 +8,6 @@
 // death step, the SMASHED word), the speech bubble shown when the spawner passes a
 // health-gated wave entry, and the death step that every boss extends. A boss never burns,
 // never retreats with the others, and the frog never swallows one.
-//
-// Until the captain has its own kind, the DEFAULT template holds this base with `talks` set:
-// it idles, shows its hurt look from half health, speaks at the gated entries and plays its
-// death or retreat clip as the battle is won.
 #pragma once
 
 #include <string>

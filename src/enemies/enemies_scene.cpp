@@ -55,6 +55,7 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
   for (ENEMY_TYPE kind : special_walker_templates::kKinds)
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
+  pilot_templates::FillPrefabs(prefabs, figures.planes);
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
   boss_templates::FillPrefabs(prefabs, figures.bosses);
 }

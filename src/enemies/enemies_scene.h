@@ -12,6 +12,7 @@
 
 #include "battle/enemy_type.h"
 #include "enemies/boss_templates.h"
+#include "enemies/pilot_templates.h"
 #include "enemies/special_walker_templates.h"
 #include "engine/core/template.h"
 
@@ -28,6 +29,7 @@ struct Figures {
   std::string heavyInfantry = "heavy_infantry";
   boss_templates::Figures bosses;
   special_walker_templates::Figures special;
+  pilot_templates::Figures planes;
 };
 
 // Drawing groups of the walker kinds: a higher one is drawn in front.

@@ -130,8 +130,6 @@ TEST_P(BossFall, TheKillingHitWinsOnceWithTheBarAndTheRetreatOfEveryEnemy) {
   EXPECT_FALSE(GameLogic::isEnd());
   const int before = GameLogic::levelPoints();
   boss().ApplyDamage(1);  // exactly 0 left: the killing hit
-  EXPECT_TRUE(GameLogic::isEnd());
-  EXPECT_TRUE(GameLogic::_this->_win);
   EXPECT_TRUE(walker._retireStarted);
   EXPECT_FALSE(Enemies::_this->enabled());
   EXPECT_FLOAT_EQ(GetParam().bar, Bar());
@@ -144,6 +142,13 @@ TEST_P(BossFall, TheKillingHitWinsOnceWithTheBarAndTheRetreatOfEveryEnemy) {
   boss().ApplyDamage(5);
   EXPECT_EQ(after, GameLogic::levelPoints());
   EXPECT_EQ(1, Words(COMICS_TEXT::SMASHED));
+  // The captain's fall is watched to its end; then the battle is won.
+  const float clip = boss().anim->ClipLength(GetParam().clip);
+  host.RunFrames(static_cast<int>(clip * 60) - 2);
+  EXPECT_FALSE(GameLogic::isEnd());
+  host.RunFrames(3);
+  EXPECT_TRUE(GameLogic::isEnd());
+  EXPECT_TRUE(GameLogic::_this->_win);
 }
 
 // Location 0 level 29 is fought to the death; level 9 is a retreat, whose bar stops at 0.65.
@@ -325,6 +330,7 @@ TEST_P(BossAchievement, BeatingTheBossReachesItsAchievementWhenTheLevelIsWon) {
   Start(c.file, c.levelId);
   const std::vector<float> before = Progresses();
   boss().ApplyDamage(boss().healthMax());
+  host.RunFrames(2 * 60);  // the captain's fall clip
   ASSERT_TRUE(GameLogic::_this->_win);
   const std::vector<float> after = Progresses();
   for (int a = 0; a <= static_cast<int>(ACHIEVEMENT::DRACULA); ++a)

@@ -45,6 +45,11 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import planes
+for f in planes.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+print('wrote the planes and the captain')
 import shop
 shop.write_all(ART)
 print('wrote the shop pictures')
