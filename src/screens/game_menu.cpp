@@ -23,6 +23,8 @@
 #include "screens/canvas_scaler_tq.h"
 #include "screens/game_menu_view.h"
 #include "screens/hint_popup.h"
+#include "screens/shop_menu.h"
+#include "screens/success_menu.h"
 #include "screens/temp_upgrade_popup.h"
 #include "screens/wait_menu.h"
 
@@ -261,6 +263,10 @@ void GameMenu::OnCreate() {
   end.AddComponent<engine::Canvas>().sortingOrder = kEndCanvasOrder;
   end.AddComponent<CanvasScalerTQ>();
   end.AddComponent<engine::GraphicRaycaster>();
+  // The battle's own shop, for the pause and end-of-level screens, with its dialogs over it.
+  shopMenu = &ShopMenu::Build(end, "BattleShopMenu");
+  shopMenu->waitMenu = &WaitMenu::Build(end, "BattleShopWaitMenu");
+  shopMenu->successMenu = &SuccessMenu::Build(end, "BattleShopSuccessMenu");
   achievementsNewWindow = &AchievementsNewWindow::Build(end);
   achievementsNewWindow->waitMenu = &WaitMenu::Build(end, "BattleEndWaitMenu");
 }

@@ -22,6 +22,7 @@ class AchievementsNewWindow;
 class BuyPowerupMenu;
 class GameMenuView;
 class HintPopup;
+class ShopMenu;
 class PowerupButton;
 class TempUpgradePopup;
 
@@ -62,6 +63,8 @@ class GameMenu : public BaseMenu {
   // The power-up purchase (a press with no charge left) and the new-achievement window.
   engine::Ref<BuyPowerupMenu> buyPowerupMenu;
   engine::Ref<AchievementsNewWindow> achievementsNewWindow;
+  // The battle's shop, which the pause and end-of-level screens open over themselves.
+  engine::Ref<ShopMenu> shopMenu;
   // The power-up highlight last asked for by the tutorial; -1 for none.
   int powerupHintAsked = -1;
   // The three power-up buttons, by power-up id (made with the view).

@@ -7,6 +7,7 @@
 #include "content/localized_texts.h"
 #include "content/menu_texts.h"
 #include "engine/core/object.h"
+#include "engine/core/transform.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -232,6 +233,11 @@ ShopMenu& ShopMenu::Build(Object& root, const std::string& name) {
     }
     slot.soldOut = &menu_look::Picture(slot.object(), "SoldOut", TopRight(140, 20, {300, 150}),
                                        "shop_sold_out");
+    engine::Text& soldOut = ui_look::Label(slot.soldOut->object(), "Words", Place::Fill(20),
+                                           MenuTexts::Get(MENU_TEXT::SHOP_SOLD_OUT), 60);
+    soldOut.color = {0.78f, 0.2f, 0.16f, 1};
+    soldOut.outline = 0;
+    soldOut.object().transform().SetLocalEulerAngles({0, 0, 8});
     plants.slots[static_cast<size_t>(k)] = &slot;
   }
   menu.shopPlantsTab = &plants;

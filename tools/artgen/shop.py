@@ -31,16 +31,30 @@ def embed(art, doc, name, x, y, size):
     return '<g transform="translate(%s %s) scale(%s)">%s</g>' % (fmt(x), fmt(y), fmt(s), body)
 
 
+# Stroke shapes of the few marks the badges carry (no text: the drawings need no font).
+GLYPHS = {
+    'x': [[(0.15, 0.25), (0.85, 0.95)], [(0.85, 0.25), (0.15, 0.95)]],
+    '2': [[(0.15, 0.3), (0.3, 0.08), (0.7, 0.08), (0.85, 0.3), (0.15, 0.92), (0.85, 0.92)]],
+    '3': [[(0.15, 0.12), (0.85, 0.12), (0.45, 0.48), (0.8, 0.6), (0.75, 0.88), (0.15, 0.9)]],
+    '5': [[(0.85, 0.08), (0.2, 0.08), (0.15, 0.45), (0.7, 0.45), (0.85, 0.7), (0.65, 0.92), (0.15, 0.88)]],
+}
+
+
 def badge_number(g, doc, cx, cy, r, text):
     circle(g, cx, cy, r, doc.grad('#f2c230', cx=0.35, cy=0.3, hi=0.5), dark('#c8941a'), r * 0.14)
-    g.add('<text x="%s" y="%s" font-family="sans-serif" font-weight="bold" font-size="%s" text-anchor="middle" fill="%s">%s</text>'
-          % (fmt(cx), fmt(cy + r * 0.36), fmt(r * 1.05), dark('#c8941a', 0.6), text), [(cx - r, cy - r), (cx + r, cy + r)])
+    ink = dark('#c8941a', 0.6)
+    w = r * 0.62
+    x0 = cx - w * len(text) / 2
+    for i, ch in enumerate(text):
+        for stroke in GLYPHS[ch]:
+            pts = [(x0 + w * i + px * w, cy - r * 0.5 + py * r) for px, py in stroke]
+            poly(g, pts, 'none', ink, r * 0.2, closed=False)
 
 
 def triple(art, icon):
     doc = Doc((0, 0, 100, 100)); g = Group()
     parts = [embed(art, doc, icon, 4, 30, 56), embed(art, doc, icon, 40, 30, 56), embed(art, doc, icon, 22, 6, 56)]
-    badge_number(g, doc, 76, 78, 20, '×3')
+    badge_number(g, doc, 76, 78, 20, 'x3')
     doc.body = parts + [g.svg()]
     return doc
 
@@ -53,7 +67,7 @@ def pack(art):
     g2 = Group()
     parts += [embed(art, doc, 'icon_airstrike', 6, 8, 40), embed(art, doc, 'icon_untouchable', 30, 0, 40),
               embed(art, doc, 'icon_first_aid', 54, 8, 40)]
-    badge_number(g2, doc, 50, 76, 16, '×5')
+    badge_number(g2, doc, 50, 76, 16, 'x5')
     doc.body = parts + [g2.svg()]
     return doc
 
@@ -61,7 +75,7 @@ def pack(art):
 def double_coins(art):
     doc = Doc((0, 0, 100, 100)); g = Group()
     parts = [embed(art, doc, 'icon_coin', 6, 18, 60), embed(art, doc, 'icon_coin', 34, 6, 60)]
-    badge_number(g, doc, 70, 74, 22, '×2')
+    badge_number(g, doc, 70, 74, 22, 'x2')
     doc.body = parts + [g.svg()]
     return doc
 
@@ -102,12 +116,11 @@ def icon(name):
              doc.grad('#3ab0e8', cx=0.4, cy=0.3), dark('#3ab0e8'), 4)
         circle(g, 66, 36, 4, '#1c1428')
     elif name == 'shop_sold_out':
+        # the stamp; its words are a label laid over it in the game's font
         doc = Doc((0, 0, 300, 150)); g = Group()
         g2 = Group()
         rect(g2, 14, 24, 272, 102, 20, '#ffffff', '#c8322a', 10, ' fill-opacity="0.85"')
         rect(g2, 30, 38, 240, 74, 12, 'none', '#c8322a', 4)
-        g2.add('<text x="150" y="96" font-family="WenQuanYi Micro Hei, sans-serif" font-weight="bold" font-size="66" text-anchor="middle" fill="#c8322a">已售完</text>',
-               [(30, 38), (270, 112)])
         doc.body = ['<g transform="rotate(-8 150 75)">' + g2.svg() + '</g>']
         return doc
     elif name == 'achievement_medal':
