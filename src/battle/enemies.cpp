@@ -9,6 +9,7 @@
 #include "battle/level_limits.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
+#include "enemies/aero_enemy.h"
 #include "enemies/base_enemy.h"
 #include "enemies/captain.h"
 #include "enemies/default_boss.h"
@@ -242,6 +243,8 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
   }
   // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) and the
   // carrot bombers their box kind when those kinds exist.
+  if (auto* box = dynamic_cast<AeroEnemy*>(enemy))
+    box->_id = static_cast<int>(type) - static_cast<int>(ENEMY_TYPE::BOX_PEPPER);
   enemy->speedScale = speedScale;
   if (notDescent) GameLogic::ViewEnemyMagic();
   return enemy;

@@ -55,6 +55,9 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
   for (ENEMY_TYPE kind : special_walker_templates::kKinds)
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
+  for (ENEMY_TYPE kind : flier_templates::kKinds)
+    prefabs._enemyPrefabs[static_cast<size_t>(Prefabs::EnemySlot(kind))] =
+        flier_templates::Template(kind, figures.fliers);
   pilot_templates::FillPrefabs(prefabs, figures.planes);
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
   boss_templates::FillPrefabs(prefabs, figures.bosses);

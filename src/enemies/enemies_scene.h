@@ -12,6 +12,7 @@
 
 #include "battle/enemy_type.h"
 #include "enemies/boss_templates.h"
+#include "enemies/flier_templates.h"
 #include "enemies/pilot_templates.h"
 #include "enemies/special_walker_templates.h"
 #include "engine/core/template.h"
@@ -29,6 +30,7 @@ struct Figures {
   std::string heavyInfantry = "heavy_infantry";
   boss_templates::Figures bosses;
   special_walker_templates::Figures special;
+  flier_templates::Figures fliers;
   pilot_templates::Figures planes;
 };
 

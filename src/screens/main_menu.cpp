@@ -25,6 +25,7 @@
 #include "screens/wait_menu.h"
 #include "services/ad_manager.h"
 #include "services/kiv_adv.h"
+#include "services/requests_server.h"
 
 using engine::Object;
 using ui_look::Place;
@@ -112,11 +113,18 @@ void MainMenu::OpenShop() {
 }
 
 void MainMenu::OpenSocial() {
-  if (BaseMenu* achievements = achievementsMenu.get()) {
-    achievements->OpenWithBack(this);
+  BaseMenu* achievements = achievementsMenu.get();
+  if (achievements) achievements->OpenWithBack(this);
+  // The friends' scores need the score server: without one the game says it plays offline,
+  // over the achievements screen, once each time the menus are shown.
+  WaitMenu* wait = waitMenu.get();
+  if (wait && RequestsServer::offline() && !offlineTold_) {
+    offlineTold_ = true;
+    wait->Show(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER), RequestsServer::OfflineNotice(),
+               false, true, false, achievements ? achievements : this, nullptr);
     return;
   }
-  ShowComing(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER));
+  if (!achievements) ShowComing(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER));
 }
 
 void MainMenu::ToggleSound(bool value) {

@@ -86,4 +86,6 @@ class MainMenu : public BaseMenu {
   void ShowComing(const std::string& caption);
   void ShowSoundState();
   ChangeEvent<int>::Id coinsListener_ = 0;
+  // The offline notice of the achievements button has been shown since the menus came.
+  bool offlineTold_ = false;
 };

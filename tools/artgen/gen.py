@@ -45,11 +45,20 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import fliers
+for f in fliers.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+fliers.write_icons(ART)
+print('wrote the fliers')
 import planes
 for f in planes.figures():
     f.write(ART, FIG)
     figs.append(f)
 print('wrote the planes and the captain')
+import comics
+comics.write_all(ART)
+print('wrote the comics')
 import shop
 shop.write_all(ART)
 print('wrote the shop pictures')
