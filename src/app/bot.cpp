@@ -227,7 +227,8 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
   const float rightmost = PathClass::XToCellCenterX(options_.firstColumn);
   std::vector<const BaseEnemy*> targets;
   for (const auto& ref : BaseEnemy::all)
-    if (const BaseEnemy* e = ref.get(); e && Alive(*e) && Centre(*e).x < rightmost &&
+    if (const BaseEnemy* e = ref.get(); e && Alive(*e) && !IsSpared(*e) &&
+                                        Centre(*e).x < rightmost &&
                                         std::fabs(Centre(*e).y) < PathClass::YToCellCenterY(-0.4f))
       targets.push_back(e);
   if (targets.empty()) return std::nullopt;
@@ -254,6 +255,7 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       if (std::fabs(at.x) > PathClass::XToCellCenterX(11.8f) ||
           std::fabs(at.y) > PathClass::YToCellCenterY(-0.45f))
         continue;
+      if (EndangersFriend(*plant, at)) continue;
       int group = 0;
       for (const BaseEnemy* other : targets)
         if ((Centre(*other) - Centre(*enemy)).magnitude() < kGroupRadius * r) ++group;

@@ -86,6 +86,10 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       // The special walkers' sparks, shards and trails.
       {"wick_spark", "wick_spark.svg", {0.5f, 0.5f}, "", 1.5f},
       {"plate_shards", "plate_shards.svg", {0.6f, 0.6f}, "", 1.5f},
+      {"carrot_glow1", "carrot_glow1.svg", {0.5f, 0.2f}, "", 1.5f},
+      {"carrot_glow2", "carrot_glow2.svg", {0.5f, 0.2f}, "", 1.5f},
+      {"carrot_glow3", "carrot_glow3.svg", {0.5f, 0.2f}, "", 1.5f},
+      {"dracula_burst", "dracula_burst.svg", {2.2f, 2.2f}, "", 1.25f},
       {"rocket_trail", "rocket_trail.svg", {0.4f, 0.4f}, "", 1.5f},
       // The menus: their background, the logos, the dialogs' and buttons' icons.
       {"menu_background", "menu_background.svg", {12.8f, 6.4f}, "", 1.0f},

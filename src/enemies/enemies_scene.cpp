@@ -8,6 +8,7 @@
 #include "battle/game_logic.h"
 #include "battle/prefabs.h"
 #include "enemies/base_enemy.h"
+#include "enemies/carrot_box.h"
 #include "enemies/enemy_effect.h"
 #include "enemies/heavy_infantry.h"
 #include "enemies/infantry.h"
@@ -61,6 +62,7 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   pilot_templates::FillPrefabs(prefabs, figures.planes);
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
   boss_templates::FillPrefabs(prefabs, figures.bosses);
+  carrot_templates::FillPrefabs(prefabs, figures.carrots);
 }
 
 void Install(engine::World& world, const Figures& figures) {
@@ -73,6 +75,7 @@ void Install(engine::World& world, const Figures& figures) {
   hooks.freezeAll = [] { BaseEnemy::FreezeAll(); };
   hooks.slowdownAll = &BaseEnemy::SlowdownAll;
   hooks.poisonAll = &BaseEnemy::PoisonAll;
+  hooks.resetCarrotBoxes = &CarrotBox::Reset;
 
   engine::Object* container = hooks.enemiesContainer ? hooks.enemiesContainer() : nullptr;
   if (!container) container = &world.CreateObject("Enemies");

@@ -29,6 +29,7 @@
 #include "economy/shop_desc.h"
 #include "economy/upgrade.h"
 #include "enemies/base_enemy.h"
+#include "enemies/carrot_box.h"
 #include "enemies/enemy_depth_sort.h"
 #include "enemies/jump_enemy.h"
 #include "forces/aero_base.h"
@@ -136,6 +137,8 @@ void ResetWalkers() {
   JumpEnemy::_prevBackStartPosition = 0;
   EnemyDepthSort::_enemyItems.clear();
   EnemyDepthSort::_flyEnemies.clear();
+  CarrotBox::all.clear();
+  CarrotBox::Reset();
 }
 
 void ResetServices() {

@@ -45,6 +45,11 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import carrots
+for f in carrots.figures():
+    f.write(ART, FIG)
+carrots.write_pictures(ART)
+print('wrote the carrots and Dracula')
 import fliers
 for f in fliers.figures():
     f.write(ART, FIG)
