@@ -272,6 +272,7 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       if (enemy->health() > 3 && splash) score += 2;
       if (boss) score = BossScore(*enemy, splash);
       if (plane) score = PlaneScore(*enemy, splash);
+      if (auto busy = boss ? KingsBossScore(*enemy) : std::nullopt) score = *busy;
       if (IsObstacle(*enemy)) {
         const std::optional<float> blocking = ObstacleScore(*enemy, targets);
         if (!blocking) continue;

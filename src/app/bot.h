@@ -85,6 +85,9 @@ class Bot {
   bool EndangersFriend(const BasePlant& plant, engine::Vec2 aim) const;
   static std::optional<float> ObstacleScore(const BaseEnemy& plate,
                                             const std::vector<const BaseEnemy*>& targets);
+  // The King while he aims or stamps: worth every ready shot before any walker
+  // (bot_kings.cpp); none otherwise.
+  static std::optional<float> KingsBossScore(const BaseEnemy& boss);
 
  private:
   struct Track {

@@ -63,6 +63,7 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
   boss_templates::FillPrefabs(prefabs, figures.bosses);
   carrot_templates::FillPrefabs(prefabs, figures.carrots);
+  kings_templates::FillPrefabs(prefabs, figures.kings);
 }
 
 void Install(engine::World& world, const Figures& figures) {

@@ -64,6 +64,11 @@ print('wrote the planes and the captain')
 import comics
 comics.write_all(ART)
 print('wrote the comics')
+import kings
+for f in kings.figures():
+    f.write(ART, FIG)
+kings.write_pictures(ART)
+print('wrote the King and Zombopoleon')
 import shop
 shop.write_all(ART)
 print('wrote the shop pictures')
