@@ -21,6 +21,7 @@
 #include "screens/additional_life_menu.h"
 #include "screens/base_menu.h"
 #include "screens/game_menu.h"
+#include "screens/level_end_offers.h"
 #include "screens/win_lose_menu.h"
 #include "services/requests_server.h"
 
@@ -127,6 +128,7 @@ void LevelEnd::GameOver(bool win) {
     FightersVictory(perBag);
     winCount += 1;
     loseCount = 0;
+    LevelEndOffers::CountLevelEnd(true, intro);
     int coins = b._coinsCoins + WinCoins(id, bags, firstWin);
     if (Upgrade::doubleCoins()) coins *= 2;
     const bool newHighScore = Kelto_Progress::AddPoints(id, b._levelPoints);
@@ -140,6 +142,7 @@ void LevelEnd::GameOver(bool win) {
     } else {
       ResultSetup(0, 0, false);
       loseCount += 1;
+      LevelEndOffers::CountLevelEnd(false, intro);
       if (Upgrade::GetLifes() <= 0) Discount::Add(false, location);
     }
   }

@@ -23,7 +23,20 @@ constexpr std::array<std::string_view, kCount> kNames = {"OK",
                                                          "LIVES_FULL",
                                                          "UNLOCK_FOR_COINS",
                                                          "COINS_MISSING",
-                                                         "NEXT_LIFE"};
+                                                         "NEXT_LIFE",
+                                                         "SERVICE_UNAVAILABLE",
+                                                         "SHOP_TAB_FIGHTERS",
+                                                         "SHOP_TAB_POWERUPS",
+                                                         "SHOP_SALES",
+                                                         "SHOP_COIN_PACKS",
+                                                         "SHOP_MEDAL_PACKS",
+                                                         "SHOP_FREE_COINS",
+                                                         "SHOP_SOLD_OUT",
+                                                         "SHOP_COINS_LEFT",
+                                                         "DEAL_ENDS_IN",
+                                                         "DEAL_GONE",
+                                                         "ACHIEV_DONE",
+                                                         "ACHIEV_CLOSE"};
 
 const std::array<LocalizedText, kCount>& Table() {
   static const std::array<LocalizedText, kCount> table = [] {

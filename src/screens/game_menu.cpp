@@ -9,18 +9,27 @@
 #include "battle/game_logic.h"
 #include "battle/game_phase.h"
 #include "battle/tutorial_hints.h"
+#include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "forces/powerup_button.h"
+#include "screens/achievements_new_window.h"
 #include "screens/additional_life_menu.h"
 #include "screens/battle_popup_look.h"
+#include "screens/buy_powerup_menu.h"
+#include "screens/canvas_scaler_tq.h"
 #include "screens/game_menu_view.h"
 #include "screens/hint_popup.h"
 #include "screens/loading_menu.h"
 #include "screens/pause_menu.h"
+#include "screens/shop_menu.h"
+#include "screens/success_menu.h"
 #include "screens/temp_upgrade_popup.h"
 #include "screens/wait_menu.h"
 #include "screens/win_lose_menu.h"
@@ -28,6 +37,7 @@
 namespace {
 
 constexpr float kBarSpeed = 0.1f;  // share of the bar per second
+constexpr int kEndCanvasOrder = 60;
 
 }  // namespace
 
@@ -193,7 +203,13 @@ void GameMenu::ShowGotAchievement() {
   // The new-achievement window comes with the achievements screens; until it does the end
   // screen follows at once.
   engine::Log("GameMenu ShowGotAchievement");
-  GameOver(!GameLogic::isLose());
+  AchievementsNewWindow* window = achievementsNewWindow.get();
+  // The window hands over to the result once its queue is shown; with nothing to show (or no
+  // window) the result comes at once, so a level end never stops here.
+  if (window && !Kelto_Progress::newAchievements.empty())
+    window->Show(this);
+  else
+    GameOver(!GameLogic::isLose());
 }
 
 void GameMenu::UsePowerup(int value) {
@@ -201,8 +217,16 @@ void GameMenu::UsePowerup(int value) {
   PowerupButton* button = powerupButton[static_cast<size_t>(value)].get();
   const bool free = button && button->UseExtra();
   if (!free && !Upgrade::UseSpec(value, GameLogic::levelLocationNumber())) {
-    // No charge: the purchase popup takes over with the battle paused.
+    // No charge: the purchase popup takes over with the battle paused; a bought charge is
+    // used at once, and play goes on either way.
     GameLogic::Pause();
+    if (BuyPowerupMenu* buy = buyPowerupMenu.get())
+      buy->Show(value, this, [self = engine::Ref<GameMenu>(this), value](bool bought) {
+        GameMenu* menu = self.get();
+        if (!menu) return;
+        if (bought) menu->UsePowerup(value);
+        GameLogic::UnPause();
+      });
     return;
   }
   switch (value) {
@@ -266,6 +290,24 @@ void GameMenu::BuildScreens() {
   // The dialogs are drawn over the screens that open them.
   for (engine::Object* dialog : {&wait.object(), &lives.object(), &confirm.object()})
     dialog->SetAsLastSibling();
+  buyPowerupMenu = &BuyPowerupMenu::Build(view->object());
+  buyPowerupMenu->waitMenu = &WaitMenu::Build(view->object(), "BuyPowerupWaitMenu");
+  // The level's end hides this screen before the new-achievement window shows: the window
+  // has a canvas of its own beside it.
+  engine::Object& endCanvas = world().CreateObject("BattleEndCanvas", nullptr, &object().scene());
+  // Drawn over the battle and the result shown after it: the window comes first.
+  endCanvas.AddComponent<engine::Canvas>().sortingOrder = kEndCanvasOrder;
+  endCanvas.AddComponent<CanvasScalerTQ>();
+  endCanvas.AddComponent<engine::GraphicRaycaster>();
+  // The battle's own shop, for the pause and end-of-level screens, with its dialogs over it.
+  shopMenu = &ShopMenu::Build(endCanvas, "BattleShopMenu");
+  shopMenu->waitMenu = &WaitMenu::Build(endCanvas, "BattleShopWaitMenu");
+  shopMenu->successMenu = &SuccessMenu::Build(endCanvas, "BattleShopSuccessMenu");
+  achievementsNewWindow = &AchievementsNewWindow::Build(endCanvas);
+  achievementsNewWindow->waitMenu = &WaitMenu::Build(endCanvas, "BattleEndWaitMenu");
+  // The pause and end screens open the battle's own shop.
+  pause.shopMenu = shopMenu.get();
+  end.shopMenu = shopMenu.get();
 }
 
 void GameMenu::Tick() {

@@ -18,9 +18,12 @@
 #include "engine/math/vec.h"
 #include "screens/base_menu.h"
 
+class AchievementsNewWindow;
+class BuyPowerupMenu;
 class GameMenuView;
 class HintPopup;
 class PauseMenu;
+class ShopMenu;
 class WinLoseMenu;
 class PowerupButton;
 class TempUpgradePopup;
@@ -59,6 +62,11 @@ class GameMenu : public BaseMenu {
   // The tutorial hint and the temporary-upgrade offer, over the paused battle.
   engine::Ref<HintPopup> hintPopup;
   engine::Ref<TempUpgradePopup> tempUpgradePopup;
+  // The power-up purchase (a press with no charge left) and the new-achievement window.
+  engine::Ref<BuyPowerupMenu> buyPowerupMenu;
+  engine::Ref<AchievementsNewWindow> achievementsNewWindow;
+  // The battle's shop, which the pause and end-of-level screens open over themselves.
+  engine::Ref<ShopMenu> shopMenu;
   // The power-up highlight last asked for by the tutorial; -1 for none.
   int powerupHintAsked = -1;
   // The pause screen and the end screen, on the battle screens' canvas (made with the menu).

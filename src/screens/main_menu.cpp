@@ -18,6 +18,7 @@
 #include "screens/button_only_left.h"
 #include "screens/exit_menu.h"
 #include "screens/menu_look.h"
+#include "screens/shop_menu.h"
 #include "screens/sound_music.h"
 #include "screens/text_prompt_menu.h"
 #include "screens/toggle_only_left.h"
@@ -57,9 +58,8 @@ void MainMenu::OnRemove() {
 }
 
 void MainMenu::OnChangeCoins(int value) {
-  const int n = Upgrade::GetShopEnabledSpecCount(value) +
-                Upgrade::GetShopEnabledPlantCount(value, GameLogic::inGame(),
-                                                  GameLogic::levelLocationNumber());
+  // Counted as the shop's own badges count, so the two never disagree.
+  const int n = ShopMenu::EnabledPowerupCount(value) + ShopMenu::EnabledPlantCount(value);
   engine::Text* count = shopCount.get();
   if (!count) return;
   if (Object* badge = count->object().parent()) badge->SetActive(n > 0);
@@ -105,18 +105,26 @@ void MainMenu::ShowComing(const std::string& caption) {
 }
 
 void MainMenu::OpenShop() {
+  if (BaseMenu* shop = shopMenu.get()) {
+    shop->OpenWithBack(this);
+    return;
+  }
   ShowComing(LocalizedTexts::GetValue(TEXT_ID::SHOP_HEADER));
 }
 
 void MainMenu::OpenSocial() {
-  // The friends' scores need the score server: without one the game says it plays offline.
+  BaseMenu* achievements = achievementsMenu.get();
+  if (achievements) achievements->OpenWithBack(this);
+  // The friends' scores need the score server: without one the game says it plays offline,
+  // over the achievements screen, once each time the menus are shown.
   WaitMenu* wait = waitMenu.get();
-  if (wait && RequestsServer::offline()) {
+  if (wait && RequestsServer::offline() && !offlineTold_) {
+    offlineTold_ = true;
     wait->Show(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER), RequestsServer::OfflineNotice(),
-               false, true, false, this, nullptr);
+               false, true, false, achievements ? achievements : this, nullptr);
     return;
   }
-  ShowComing(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER));
+  if (!achievements) ShowComing(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER));
 }
 
 void MainMenu::ToggleSound(bool value) {

@@ -1,7 +1,7 @@
 // The main menu, the first menu of the menu scene: play, the shop and the achievements, the
 // sound switch, the gift-code prompt and the way out. Play starts the intro on a first run
 // (no "was_intro" and no points on the first level); after that it opens the level map. The shop
-// and achievements buttons tell that their screens are coming until those screens exist. The shop
+// and achievements buttons open those screens (with the main menu to come back to). The shop
 // button wears a badge with how many shop offers the player's coins can buy.
 //
 // The back key (with no popup open: a popup takes the press first) asks whether to quit.
@@ -41,6 +41,9 @@ class MainMenu : public BaseMenu {
   engine::Ref<WaitMenu> waitMenu;
   // The text prompt the gift code is typed into.
   engine::Ref<TextPromptMenu> promptMenu;
+  // The shop and the achievements screen; without them their buttons say they are coming.
+  engine::Ref<BaseMenu> shopMenu;
+  engine::Ref<BaseMenu> achievementsMenu;
 
   void OnCreate() override;
   void OnFirstFrame() override;
@@ -83,4 +86,6 @@ class MainMenu : public BaseMenu {
   void ShowComing(const std::string& caption);
   void ShowSoundState();
   ChangeEvent<int>::Id coinsListener_ = 0;
+  // The offline notice of the achievements button has been shown since the menus came.
+  bool offlineTold_ = false;
 };

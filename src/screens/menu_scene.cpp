@@ -18,6 +18,7 @@
 #include "screens/loading_menu.h"
 #include "screens/main_menu.h"
 #include "screens/menu_controller.h"
+#include "screens/shop_screens.h"
 #include "screens/success_menu.h"
 #include "screens/text_prompt_menu.h"
 #include "screens/ui_look.h"
@@ -71,6 +72,7 @@ void Build(engine::Scene& scene) {
   briefing.loadingMenu = &loading;
   briefing.healthMenu = &lives;
   briefing.waitMenu = &wait;
+  shop_screens::Build(root, main);
 
   // Last, once its menus are in place: it collects them and shows the start menu.
   root.AddComponent<MenuController>();

@@ -18,7 +18,9 @@ void TempUpgradeMenu::Show(int index, int value, const std::string& price, BaseM
     if (engine::Object* holder = icon->object().parent()) holder->SetActive(shown);
   }
   const bool priced = !price.empty();
-  WaitMenu::Show("", price, priced, !priced, priced, back, std::move(callback));
+  // A priced offer is a question: its OK buys, its no declines. Without the OK the offer
+  // could only be declined.
+  WaitMenu::Show("", price, priced, true, priced, back, std::move(callback));
 }
 
 TempUpgradeMenu& TempUpgradeMenu::Build(engine::Object& root, const std::string& name) {

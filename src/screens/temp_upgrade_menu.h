@@ -1,6 +1,6 @@
 // The offer of a fighter's temporary upgrade to its top level: the fighter's picture with one
 // badge (from the second level) or two (from the base level), and either a free offer with OK
-// alone or a priced one with the price, the picture object and the no button. It is a
+// alone or a priced one with the price, the picture object, OK (buy) and the no button. It is a
 // `WaitMenu`; what taking the offer does is the caller's callback.
 #pragma once
 

@@ -155,9 +155,14 @@ TEST_F(MenuJourney, TheShopBadgeCountsTheOffersTheCoinsBuy) {
 TEST_F(MenuJourney, TheBackKeyOnAPopupClosesOnlyThePopup) {
   StartAtTheMainMenu();
   Tap("ShopButton");
-  EXPECT_EQ("WaitMenu", Popup());  // the shop is coming
+  EXPECT_EQ("ShopMenu", Menu());
+  Tap("ShopTab_1");
+  Tap("ShopDoubleBuy");  // credited on the press: the success message
+  EXPECT_EQ("SuccessMenu", Popup());
   Key(engine::Key::Back);
   EXPECT_EQ("", Popup());
+  EXPECT_EQ("ShopMenu", Menu());
+  Key(engine::Key::Back);
   EXPECT_EQ("MainMenu", Menu());
   EXPECT_FALSE(host.world().quitting());
 

@@ -52,11 +52,14 @@ TEST_F(MenuScript, LogosMainMenuPlayAndTheIntroBattle) {
 
 TEST_F(MenuScript, TheBackKeyOnAPopupClosesOnlyThePopup) {
   const GameRun run = Play(
-      "330 tap ShopButton   # the shop is coming: a message\n"
+      "330 tap ShopButton\n"
+      "340 tap ShopTab_1\n"
+      "350 tap ShopDoubleBuy  # credited on the press: the success message\n"
       "360 state\n"
       "361 key Back\n"
       "370 state            # only the message closed\n"
-      "371 key Back\n"
+      "371 key Back         # the shop closes\n"
+      "380 key Back\n"
       "400 state            # the exit question\n"
       "401 tap ExitNo\n"
       "430 state\n"
@@ -66,8 +69,8 @@ TEST_F(MenuScript, TheBackKeyOnAPopupClosesOnlyThePopup) {
   ASSERT_EQ(0, run.exitCode) << run.err;
   EXPECT_EQ(run.err.find("script: no control"), std::string::npos) << run.err;
   ASSERT_EQ(4u, run.states.size()) << "yes quits before the last state line";
-  EXPECT_TRUE(Has(run.states[0], "menu=MainMenu popup=WaitMenu")) << run.states[0];
-  EXPECT_TRUE(Has(run.states[1], "menu=MainMenu popup=-")) << run.states[1];
+  EXPECT_TRUE(Has(run.states[0], "menu=ShopMenu popup=SuccessMenu")) << run.states[0];
+  EXPECT_TRUE(Has(run.states[1], "menu=ShopMenu popup=-")) << run.states[1];
   EXPECT_TRUE(Has(run.states[2], "menu=MainMenu popup=ExitMenu")) << run.states[2];
   EXPECT_TRUE(Has(run.states[3], "menu=MainMenu popup=-")) << run.states[3];
 }

@@ -145,7 +145,7 @@ TEST_F(Dialogs, TheTemporaryUpgradeOfferShowsItsBadgesAndButtons) {
     bool oneBadge, ok, no, camoline;
   };
   const Case cases[] = {{0, "", false, true, false, false},
-                        {1, "1200", true, false, true, true},
+                        {1, "1200", true, true, true, true},
                         {-1, "", true, true, false, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.value);

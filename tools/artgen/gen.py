@@ -77,3 +77,6 @@ for f in kings.figures():
     f.write(ART, FIG)
 kings.write_pictures(ART)
 print('wrote the King and Zombopoleon')
+import shop
+shop.write_all(ART)
+print('wrote the shop pictures')

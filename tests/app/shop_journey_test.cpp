@@ -1,0 +1,149 @@
+// The shop in the shipped game, played as a player would, headless: a won level that reached an
+// achievement shows the new-achievement window before its result; back on the level map its
+// shop button opens the shop, where the sunflower is upgraded (with a coin top-up when the
+// coins fall short); the next battle's sunflower shoots with the upgraded damage. (The
+// end-of-level screen is not built yet, so the shop is reached from the map.)
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <string>
+
+#include "app/desktop_battle.h"
+#include "battle/const.h"
+#include "battle/game_logic.h"
+#include "battle/game_phase.h"
+#include "economy/kelto_progress.h"
+#include "economy/upgrade.h"
+#include "engine/backend/headless/test_host.h"
+#include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/storage/paths.h"
+#include "engine/storage/pref_store.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
+#include "forces/ammo_tuning.h"
+#include "forces/base_plant.h"
+#include "screens/base_menu.h"
+#include "screens/canvas_scaler_tq.h"
+#include "screens/menu_controller.h"
+#include "screens/sound_music.h"
+
+namespace {
+
+void ResetStatics() {
+  BaseMenu::_activeMenu.reset();
+  BaseMenu::_activePopupMenu.reset();
+  BaseMenu::_backKeyFrame = -1;
+  MenuController::Reset();
+  SoundMusic::Reset();
+  CanvasScalerTQ::scaleFactor = 1;
+  GameLogic::_levelLocationNumber = 0;
+  Kelto_Progress::newAchievements.clear();
+}
+
+class ShopJourney : public testing::Test {
+ public:
+  ShopJourney() {
+    engine::SetDataRoot(MF_SOURCE_DATA_DIR);
+    ResetStatics();
+    Upgrade::Unload();
+    Kelto_Progress::Reload();
+    host.UseMouse(true);
+  }
+  ~ShopJourney() override {
+    host.world().UnloadAll();
+    ResetStatics();
+    Upgrade::Unload();
+    Kelto_Progress::Reload();
+  }
+
+  void Tap(const std::string& name) {
+    engine::Object* o = host.world().FindObject(name);
+    ASSERT_NE(nullptr, o) << name;
+    ASSERT_TRUE(o->activeInHierarchy()) << name;
+    ASSERT_NE(nullptr, o->GetComponent<engine::Selectable>()) << name;
+    const engine::Vec2 at = o->GetComponent<engine::RectTransform>()->screenRect().center();
+    host.Press(at);
+    host.RunFrames(1);
+    host.Release(at);
+    host.RunFrames(20);
+  }
+  // From the map: level 0's briefing, its battle, its opening hint closed, play.
+  void PlayLevelZero() {
+    Tap("Level_0");
+    Tap("BriefingPlay");
+    ASSERT_TRUE(host.RunUntil([] { return GameLogic::inGame(); }, 10));
+    ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PAUSE; }, 10));
+    host.RunFrames(20);
+    Tap("HintClose");
+    ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10));
+  }
+  const BasePlant* Sunflower() {
+    for (const BasePlant* p : host.world().FindAll<BasePlant>())
+      if (p->upgradeEntity == UPGRADE_ENTITY::SUNFLOWER) return p;
+    return nullptr;
+  }
+  std::string Menu() const { return MenuController::ActiveMenuName(); }
+  std::string Popup() const { return MenuController::ActivePopupName(); }
+
+  engine::TestHost host{engine::TestHostOptions{1.0f / 60, 1, 1280, 720}};
+};
+
+}  // namespace
+
+TEST_F(ShopJourney, WinUpgradeTheSunflowerInTheShopAndPlayAgain) {
+  engine::Prefs().SetInt("was_intro", 1);
+  Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, 0);
+  DesktopBattle::Start(host.world(), std::nullopt);
+  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 10));
+  host.RunFrames(2);
+  Tap("PlayButton");
+  ASSERT_EQ("LevelSelectMenu", Menu());
+  PlayLevelZero();
+  ASSERT_NE(nullptr, Sunflower());
+  EXPECT_FLOAT_EQ(CONST::SUNFLOWER_DAMAGE,
+                  ammo_tuning::Damage(UPGRADE_ENTITY::SUNFLOWER, CONST::SUNFLOWER_DAMAGE,
+                                      CONST::SUNFLOWER_DAMAGE_2, 0));
+
+  // The level reaches an achievement and is won: the window shows it before the result.
+  Kelto_Progress::UnlockAchievement(ACHIEVEMENT::BONUS);
+  GameLogic::GameOver(true);
+  ASSERT_TRUE(host.RunUntil([this] { return Popup() == "AchievementsNewWindow"; }, 10));
+  host.RunFrames(20);
+  Tap("AchievementNewClose");
+  EXPECT_EQ("", Popup());
+  EXPECT_GT(Kelto_Progress::GetLevelPoints(0, 0), 0);
+
+  // Back to the map, and from its shop button to the shop.
+  host.TapKey(engine::Key::Back);
+  ASSERT_TRUE(host.RunUntil([this] { return Menu() == "LevelSelectMenu"; }, 15))
+      << Menu() << " / " << Popup() << " ingame " << GameLogic::inGame();
+  host.RunFrames(20);
+  const int coins = Upgrade::GetCoins();
+  Tap("MapShop");
+  ASSERT_EQ("ShopMenu", Menu()) << Popup();
+  Tap("ShopTab_0");
+  Tap("ShopPlantFold_0");
+  Tap("ShopPlantBuy_0");
+  if (coins < CONST::PRICE_PLANT[0]) {
+    ASSERT_EQ("WaitMenu", Popup());  // the top-up: the 5000-coin pack
+    Tap("WaitMenuOk");
+  }
+  ASSERT_EQ("SuccessMenu", Popup()) << coins << " " << Upgrade::GetCoins();
+  Tap("SuccessMenuOk");
+  EXPECT_EQ(1, Upgrade::GetStoredValue(UPGRADE_ENTITY::SUNFLOWER));
+  EXPECT_EQ(coins < 2000 ? coins + 5000 - 2000 : coins - 2000, Upgrade::GetCoins());
+  host.TapKey(engine::Key::Back);
+  host.RunFrames(20);
+  ASSERT_EQ("LevelSelectMenu", Menu());
+
+  // Played again: the sunflower is upgraded and its shots carry the upgraded damage.
+  PlayLevelZero();
+  const BasePlant* sunflower = Sunflower();
+  ASSERT_NE(nullptr, sunflower);
+  EXPECT_EQ(1, sunflower->_upgradeValue);
+  EXPECT_FLOAT_EQ(CONST::SUNFLOWER_DAMAGE_2,
+                  ammo_tuning::Damage(UPGRADE_ENTITY::SUNFLOWER, CONST::SUNFLOWER_DAMAGE,
+                                      CONST::SUNFLOWER_DAMAGE_2, 0));
+}
