@@ -26,6 +26,7 @@
 #include "forces/base_plant.h"
 #include "screens/base_menu.h"
 #include "screens/canvas_scaler_tq.h"
+#include "screens/level_select_menu.h"
 #include "screens/menu_controller.h"
 #include "screens/sound_music.h"
 
@@ -137,6 +138,14 @@ TEST_F(ShopJourney, WinUpgradeTheSunflowerInTheShopAndPlayAgain) {
   host.TapKey(engine::Key::Back);
   host.RunFrames(20);
   ASSERT_EQ("LevelSelectMenu", Menu());
+  // The avatar's walk to the next level, held while the shop was open, ends on level 1's
+  // briefing: closed, to play level 0 again.
+  ASSERT_TRUE(
+      host.RunUntil([this] { return !LevelSelectMenu::needMove && Popup() == "BriefingMenu"; }, 10))
+      << Popup();
+  host.TapKey(engine::Key::Back);
+  host.RunFrames(20);
+  ASSERT_EQ("", Popup());
 
   // Played again: the sunflower is upgraded and its shots carry the upgraded damage.
   PlayLevelZero();
