@@ -29,6 +29,17 @@ constexpr int Index(ANIM clip) {
   return static_cast<int>(clip);
 }
 
+// The id of a clip of the walkers' table, made once for the kind, so that the clip queries of
+// every frame compare ids instead of hashing names.
+engine::ClipId ClipOf(ANIM clip) {
+  static const std::vector<engine::ClipId> ids = [] {
+    std::vector<engine::ClipId> out;
+    for (const std::string& name : JumpEnemy::_animName) out.push_back(engine::ClipId::Of(name));
+    return out;
+  }();
+  return ids[Index(clip)];
+}
+
 engine::Vec2 Bottom(const Node& node) {
   return PathClass::NodeToCellBottom(node).xy();
 }
@@ -65,18 +76,17 @@ std::string_view EnumName(JUMP_ENEMY_PHASE value) {
 
 bool JumpEnemy::HasClip(ANIM clip) const {
   const engine::Animation* player = anim.get();
-  return player && player->State(_animName[Index(clip)]) != nullptr;
+  return player && player->State(ClipOf(clip)) != nullptr;
 }
 
 void JumpEnemy::ClipSpeed(ANIM clip, float speed) {
   if (engine::Animation* player = anim.get())
-    if (engine::AnimationState* state = player->State(_animName[Index(clip)])) state->speed = speed;
+    if (engine::AnimationState* state = player->State(ClipOf(clip))) state->speed = speed;
 }
 
 float JumpEnemy::ClipSpeedOf(ANIM clip) const {
   if (const engine::Animation* player = anim.get())
-    if (const engine::AnimationState* state = player->State(_animName[Index(clip)]))
-      return state->speed;
+    if (const engine::AnimationState* state = player->State(ClipOf(clip))) return state->speed;
   return 1;
 }
 
@@ -131,7 +141,7 @@ void JumpEnemy::SetWalkingTime(ANIM clip, float speed) {
       (1 + (2 * u - 1) * CONST::JUMP_ENEMY_SPEED_DISPERSION) / speed / CONST::JUMP_SPEED_MUL[row];
   animLength[Index(clip)] = length;
   if (const engine::Animation* player = anim.get()) {
-    const float own = player->ClipLength(_animName[Index(clip)]);
+    const float own = player->ClipLength(ClipOf(clip));
     if (own > 0) ClipSpeed(clip, own / length);
   }
 }
