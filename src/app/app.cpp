@@ -1,4 +1,6 @@
 #include "app/app.h"
+#include "screens/comic_scene.h"
+#include "services/sample_scenes.h"
 
 #include <iostream>
 #include <memory>
@@ -39,7 +41,10 @@ int RunHeadless(const CommandLine& cl) {
   engine::HeadlessHost host;
   RegisterScenes();
   PlatformServices::Install(host.world());
-  host.world().LoadScene(kStartSceneIndex);
+  if (cl.scene.empty())
+    host.world().LoadScene(kStartSceneIndex);
+  else
+    host.world().LoadScene(cl.scene);
   host.RunFrames(cl.frames.value_or(kDefaultHeadlessFrames));
   host.world().Quit();
   host.world().UnloadAll();
@@ -64,6 +69,11 @@ int RunMarrowfall(int argc, char** argv) {
     std::cout << "marrowfall " << MF_VERSION << "\n";
     return kExitOk;
   }
+  const bool comic = cl->scene == comic_scene::kIntroScene || cl->scene == comic_scene::kFinalScene;
+  if (!cl->scene.empty() && !sample_scenes::Exists(cl->scene) && !comic) {
+    std::cerr << "marrowfall: unknown scene '" << cl->scene << "' (see --help)\n";
+    return kExitUsage;
+  }
   if (!cl->formatLevel.empty()) return FormatLevelCommand(cl->formatLevel, std::cout, std::cerr);
   if (cl->checkData) return CheckDataCommand(engine::DataRoot(), std::cout, std::cerr);
   engine::Random::InitState(cl->seed.value_or(static_cast<unsigned>(std::random_device{}())));
@@ -79,6 +89,7 @@ int RunMarrowfall(int argc, char** argv) {
     shot.levelId = cl->level;
     shot.frames = cl->frames.value_or(kScreenshotDefaultFrames);
     shot.bot = cl->bot;
+    shot.scene = cl->scene;
     return ScreenshotBattle(shot);
   }
   if (cl->headless && cl->level) {
@@ -91,6 +102,7 @@ int RunMarrowfall(int argc, char** argv) {
   if (cl->headless) return RunHeadless(*cl);
   DesktopRun run;
   run.levelId = cl->level;
+  run.scene = cl->scene;
   run.maxFrames = cl->frames.value_or(0);
   return RunSaves::ExitCode(RunDesktopBattle(run), std::cerr);
 }

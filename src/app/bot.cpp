@@ -5,6 +5,7 @@
 
 #include "app/bot_aim.h"
 #include "app/bot_drops.h"
+#include "app/bot_fliers.h"
 #include "app/bot_powerups.h"
 #include "battle/const.h"
 #include "battle/game_logic.h"
@@ -130,10 +131,13 @@ void Bot::UpdateTracks(float now) {
 std::optional<engine::Vec2> Bot::ElementToTap() const {
   if (!options_.tapElements) return std::nullopt;
   if (auto drop = BotDrops::Choose()) return drop;
+  if (auto bird = BotFliers::Choose()) return bird;
   for (const auto& ref : InputElementBase::all) {
     const InputElementBase* element = ref.get();
     if (!element || !element->CanProcess() || !element->object().activeInHierarchy()) continue;
-    if (BotDrops::IsDrop(*element) || BotPowerups::IsAlly(*element)) continue;
+    if (BotDrops::IsDrop(*element) || BotPowerups::IsAlly(*element) ||
+        BotFliers::IsBirdTarget(*element))
+      continue;
     const engine::Vec2 at = element->transform().position().xy();
     if (std::fabs(at.x) > PathClass::XToCellCenterX(11.5f) ||
         std::fabs(at.y) > PathClass::YToCellCenterY(-0.4f))
@@ -223,7 +227,8 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
   const float rightmost = PathClass::XToCellCenterX(options_.firstColumn);
   std::vector<const BaseEnemy*> targets;
   for (const auto& ref : BaseEnemy::all)
-    if (const BaseEnemy* e = ref.get(); e && Alive(*e) && Centre(*e).x < rightmost &&
+    if (const BaseEnemy* e = ref.get(); e && Alive(*e) && !IsSpared(*e) &&
+                                        Centre(*e).x < rightmost &&
                                         std::fabs(Centre(*e).y) < PathClass::YToCellCenterY(-0.4f))
       targets.push_back(e);
   if (targets.empty()) return std::nullopt;
@@ -236,6 +241,7 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       continue;  // its volley is under way
     const bool splash = Splashes(*plant);
     for (const BaseEnemy* enemy : targets) {
+      if (!BotFliers::MayShoot(*plant, *enemy)) continue;
       const float column = PathClass::CellCenterXToX(Centre(*enemy).x);
       const bool urgent = column < kUrgentColumn;
       if (auto c = claimed_.find(enemy->handleId().index);
@@ -249,6 +255,7 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       if (std::fabs(at.x) > PathClass::XToCellCenterX(11.8f) ||
           std::fabs(at.y) > PathClass::YToCellCenterY(-0.45f))
         continue;
+      if (EndangersFriend(*plant, at)) continue;
       int group = 0;
       for (const BaseEnemy* other : targets)
         if ((Centre(*other) - Centre(*enemy)).magnitude() < kGroupRadius * r) ++group;
@@ -256,7 +263,9 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       // no cheaper shot. A standing boss is one big target that every shot is worth.
       const bool boss = IsBoss(*enemy);
       const bool plane = IsPlane(*enemy);
-      if (splash && group < 2 && !urgent && !boss && !plane && !AllSplash(*line)) continue;
+      if (splash && group < 2 && !urgent && !boss && !plane && !BotFliers::IsCrate(*enemy) &&
+          !AllSplash(*line))
+        continue;
       // Urgency: how near the enemy is to the bags (the left edge), in columns.
       float score = 20 - column;
       score += splash ? 4.0f * group : 2;

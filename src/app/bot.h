@@ -79,6 +79,10 @@ class Bot {
   // A standing plate (bot_walkers.cpp): shot only while it stands between a fighter and a
   // walker behind it, scored just above that walker; none when it blocks nobody.
   static bool IsObstacle(const BaseEnemy& enemy);
+  // The carrot escort (bot_carrots.cpp): the friends, the bomber and Dracula are never shot
+  // at, and a shot that would strike a friend on its way or in its blast is held back.
+  static bool IsSpared(const BaseEnemy& enemy);
+  bool EndangersFriend(const BasePlant& plant, engine::Vec2 aim) const;
   static std::optional<float> ObstacleScore(const BaseEnemy& plate,
                                             const std::vector<const BaseEnemy*>& targets);
 

@@ -82,6 +82,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("a PNG file name");
       if (!v) return std::nullopt;
       cl.screenshot = *v;
+    } else if (arg == "--scene") {
+      const std::string* v = value("a scene name");
+      if (!v) return std::nullopt;
+      cl.scene = *v;
     } else if (arg == "--script") {
       const std::string* v = value("a script file");
       if (!v) return std::nullopt;
@@ -116,6 +120,9 @@ Options:
   --script FILE         drive the game (the window, or --headless) with the timed input of
                         FILE: one line per event, FRAME click X Y | tap NAME | key NAME |
                         type TEXT | shot FILE.png | state | controls | quit; # starts a comment
+  --scene NAME          open a developer's test or sample scene instead of the logos:
+                        test_geometry, test_touch, test_video, test_device, demo, or a
+                        comic (04_intro, 05_final); with --screenshot, draws it
   --version             print the version
   --help                print this text
 

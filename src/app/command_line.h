@@ -19,6 +19,7 @@ struct CommandLine {
   std::string formatLevel;
   std::string screenshot;
   std::string script;
+  std::string scene;  // a developer's test or sample scene to open
 };
 
 // Parses the arguments after the program name. On a bad argument answers none and sets

@@ -243,11 +243,16 @@ void DesktopBattle::Tick() {
     seenBattle_ = true;
     if (GameLogic::phase() == GAME_PHASE::MENU) ShowFailure();
   }
+  // The battle handed over to another scene (a comic): its result no longer stands over it.
+  if (!battle && resultShown_ && !failed_) Hide();
   if (!battle || failed_) return;
 
   const GAME_PHASE phase = GameLogic::phase();
   if (phase == GAME_PHASE::END_LEVEL) seenEnd_ = true;
-  if (seenEnd_ && phase == GAME_PHASE::MENU && !resultShown_) ShowResult();
+  // The intro hands over to its comic, never to a result.
+  if (seenEnd_ && phase == GAME_PHASE::MENU && !resultShown_ &&
+      !(frontDoor_ && GameLogic::IsIntro()))
+    ShowResult();
   if (resultShown_) RefreshLives();
 
   if (engine::Input::GetKeyDown(engine::Key::P) || engine::Input::GetKeyDown(engine::Key::Space))

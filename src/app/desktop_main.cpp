@@ -38,13 +38,15 @@ int RunDesktopBattle(const DesktopRun& run) {
     options.betweenFrames = [&world, &run] { return run.betweenFrames(world); };
   // The first size comes before the first frame: the art is drawn for it and the battle is
   // set up on a measured screen; later sizes redraw the art once they settle.
-  options.onScreenSize = [&world, &shell, levelId = run.levelId](int width, int height) {
+  options.onScreenSize = [&world, &shell, levelId = run.levelId, scene = run.scene](int width,
+                                                                                    int height) {
     if (DesktopBattle* s = shell.get()) {
       s->ScreenSized(width, height);
       return;
     }
     DesktopBattle::RasteriseArt(height);
     shell = &DesktopBattle::Start(world, levelId);
+    if (!scene.empty()) world.LoadScene(scene);
   };
   const int code = engine::RunWindowed(world, options);
   world.Quit();
@@ -60,6 +62,7 @@ int ScreenshotBattle(const BattleScreenshot& shot) {
   engine::HeadlessHost host(kFrameSeconds);
   engine::World& world = host.world();
   DesktopBattle& shell = DesktopBattle::Start(world, shot.levelId);
+  if (!shot.scene.empty()) world.LoadScene(shot.scene);
   std::unique_ptr<Bot> bot = shot.bot ? std::make_unique<Bot>() : nullptr;
   for (int frame = 0; frame < std::max(1, shot.frames) && !world.quitting(); ++frame) {
     if (bot) bot->Step();

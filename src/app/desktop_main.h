@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <string>
 
 namespace engine {
 class World;
@@ -20,6 +21,8 @@ struct DesktopRun {
   bool softwareRenderer = false;
   bool sound = true;
   int maxFrames = 0;  // 0: until the player quits
+  // A developer's test or sample scene to open instead of the logos (empty: none).
+  std::string scene;
   // Called before each frame (a script's input); answering false ends the run.
   std::function<bool(engine::World&)> betweenFrames;
 };
@@ -32,6 +35,8 @@ struct BattleScreenshot {
   int frames = kScreenshotDefaultFrames;
   // The built-in player plays the battle meanwhile.
   bool bot = false;
+  // A developer's scene (a comic, a test scene) to draw instead (empty: none).
+  std::string scene;
   int width = 1280;
   int height = 720;
 };

@@ -11,10 +11,11 @@
 #include "engine/render/camera.h"
 #include "forces/drops_scene.h"
 #include "screens/back_scale.h"
-#include "screens/comic_stand_in.h"
+#include "screens/comic_scene.h"
 #include "screens/logo_loader.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_scene.h"
+#include "services/sample_scenes.h"
 
 void BuildGameBattleScene(engine::Scene& scene, const BattleFigures& figures) {
   BuildBattleScene(scene);
@@ -38,5 +39,6 @@ void RegisterScenes() {
   BackScale::RegisterScenes();
   engine::SceneRegistry::Register(std::string(kBattleSceneName), -1,
                                   [](engine::Scene& scene) { BuildGameBattleScene(scene); });
-  ComicStandIn::RegisterMissingScenes();
+  comic_scene::Register();
+  sample_scenes::Register();
 }

@@ -86,6 +86,10 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       // The special walkers' sparks, shards and trails.
       {"wick_spark", "wick_spark.svg", {0.5f, 0.5f}, "", 1.5f},
       {"plate_shards", "plate_shards.svg", {0.6f, 0.6f}, "", 1.5f},
+      {"carrot_glow1", "carrot_glow1.svg", {0.5f, 0.2f}, "", 1.5f},
+      {"carrot_glow2", "carrot_glow2.svg", {0.5f, 0.2f}, "", 1.5f},
+      {"carrot_glow3", "carrot_glow3.svg", {0.5f, 0.2f}, "", 1.5f},
+      {"dracula_burst", "dracula_burst.svg", {2.2f, 2.2f}, "", 1.25f},
       {"rocket_trail", "rocket_trail.svg", {0.4f, 0.4f}, "", 1.5f},
       // The menus: their background, the logos, the dialogs' and buttons' icons.
       {"menu_background", "menu_background.svg", {12.8f, 6.4f}, "", 1.0f},
@@ -134,6 +138,22 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_frog", "icon_frog.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_eggplant", "icon_eggplant.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_carrot", "icon_carrot.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_bird_blue", "icon_bird_blue.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_bird_red", "icon_bird_red.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_bird_yellow", "icon_bird_yellow.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"icon_crate", "icon_crate.svg", {1.0f, 1.0f}, "", 1.0f},
+      // The comics: each panel's scenery, the skip arrow, and the actors laid over the panels.
+      {"comic_intro_1", "comic_intro_1.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_intro_2", "comic_intro_2.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_intro_3", "comic_intro_3.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_intro_4", "comic_intro_4.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_final_1", "comic_final_1.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_final_2", "comic_final_2.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_final_3", "comic_final_3.svg", {8.0f, 5.2f}, "", 1.0f},
+      {"comic_skip", "comic_skip.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"comic_walker", "comic_walker.svg", {1.2f, 2.0f}, "", 1.5f},
+      {"comic_shuffler", "comic_shuffler.svg", {1.4f, 2.05f}, "", 1.5f},
+      {"comic_boss", "comic_boss.svg", {1.6f, 2.2f}, "", 1.5f},
       // The fighters' portraits of the battle's popups.
       {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},
       {"portrait_tomato", "tomato.svg", {1.4f, 1.4f}, "", 2.0f},

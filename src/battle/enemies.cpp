@@ -9,8 +9,10 @@
 #include "battle/level_limits.h"
 #include "battle/path_class.h"
 #include "battle/prefabs.h"
+#include "enemies/aero_enemy.h"
 #include "enemies/base_enemy.h"
 #include "enemies/captain.h"
+#include "enemies/carrot_bomber.h"
 #include "enemies/default_boss.h"
 #include "enemies/plate_enemy.h"
 #include "engine/anim/animation.h"
@@ -241,8 +243,12 @@ BaseEnemy* Enemies::NewEnemy(ENEMY_TYPE type, bool notDescent, float speedScale)
     return nullptr;
   }
   // The parachute boxes take the weapon that must shoot them (type - BOX_PEPPER) and the
-  // carrot bombers their box kind when those kinds exist.
+  // carrot bombers the kind of box they bring.
+  if (auto* box = dynamic_cast<AeroEnemy*>(enemy))
+    box->_id = static_cast<int>(type) - static_cast<int>(ENEMY_TYPE::BOX_PEPPER);
   enemy->speedScale = speedScale;
+  if (auto* bomber = dynamic_cast<CarrotBomber*>(enemy))
+    bomber->boxType = CarrotBomber::BoxTypeOf(type);
   if (notDescent) GameLogic::ViewEnemyMagic();
   return enemy;
 }

@@ -1,11 +1,15 @@
 #include "content/check_texts.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 
 #include "content/all_briefing.h"
+#include "content/comic_texts.h"
 #include "content/hint_texts.h"
+#include "content/language_config.h"
 #include "content/localized_texts.h"
 #include "content/menu_texts.h"
 #include "content/text_file.h"
@@ -22,6 +26,7 @@ std::map<std::string, std::function<std::vector<std::string>()>> KnownFiles() {
       {ShopDesc::kFileName, ShopDesc::TextIds},
       {MenuTexts::kFileName, MenuTexts::FileIds},
       {HintTexts::kFileName, HintTexts::TextIds},
+      {ComicTexts::kFileName, ComicTexts::FileIds},
   };
 }
 
@@ -43,5 +48,11 @@ bool CheckTexts(const std::filesystem::path& dataRoot, std::vector<std::string>&
       others.push_back(entry.path());
   std::sort(others.begin(), others.end());
   for (const auto& path : others) TextFile::Read(path, errors);
+  // The regional translator's terms have a format of their own.
+  if (std::ifstream terms(folder / LanguageConfig::kFileName, std::ios::binary); terms) {
+    std::stringstream text;
+    text << terms.rdbuf();
+    LanguageConfig::Parse(text.str(), (folder / LanguageConfig::kFileName).string(), errors);
+  }
   return errors.size() == before;
 }

@@ -8,6 +8,7 @@
 #include "battle/game_logic.h"
 #include "battle/prefabs.h"
 #include "enemies/base_enemy.h"
+#include "enemies/carrot_box.h"
 #include "enemies/enemy_effect.h"
 #include "enemies/heavy_infantry.h"
 #include "enemies/infantry.h"
@@ -55,9 +56,13 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
   for (ENEMY_TYPE kind : special_walker_templates::kKinds)
     prefabs._enemyPrefabs[static_cast<size_t>(kind)] = EnemyTemplate(kind, figures);
+  for (ENEMY_TYPE kind : flier_templates::kKinds)
+    prefabs._enemyPrefabs[static_cast<size_t>(Prefabs::EnemySlot(kind))] =
+        flier_templates::Template(kind, figures.fliers);
   pilot_templates::FillPrefabs(prefabs, figures.planes);
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
   boss_templates::FillPrefabs(prefabs, figures.bosses);
+  carrot_templates::FillPrefabs(prefabs, figures.carrots);
 }
 
 void Install(engine::World& world, const Figures& figures) {
@@ -70,6 +75,7 @@ void Install(engine::World& world, const Figures& figures) {
   hooks.freezeAll = [] { BaseEnemy::FreezeAll(); };
   hooks.slowdownAll = &BaseEnemy::SlowdownAll;
   hooks.poisonAll = &BaseEnemy::PoisonAll;
+  hooks.resetCarrotBoxes = &CarrotBox::Reset;
 
   engine::Object* container = hooks.enemiesContainer ? hooks.enemiesContainer() : nullptr;
   if (!container) container = &world.CreateObject("Enemies");

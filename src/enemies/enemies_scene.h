@@ -12,6 +12,8 @@
 
 #include "battle/enemy_type.h"
 #include "enemies/boss_templates.h"
+#include "enemies/carrot_templates.h"
+#include "enemies/flier_templates.h"
 #include "enemies/pilot_templates.h"
 #include "enemies/special_walker_templates.h"
 #include "engine/core/template.h"
@@ -29,6 +31,8 @@ struct Figures {
   std::string heavyInfantry = "heavy_infantry";
   boss_templates::Figures bosses;
   special_walker_templates::Figures special;
+  carrot_templates::Figures carrots;
+  flier_templates::Figures fliers;
   pilot_templates::Figures planes;
 };
 

@@ -146,6 +146,14 @@ void JumpEnemy::SetWalkingTime(ANIM clip, float speed) {
   }
 }
 
+void JumpEnemy::SetClipTime(ANIM clip, float length) {
+  animLength[Index(clip)] = length;
+  if (const engine::Animation* player = anim.get()) {
+    const float own = player->ClipLength(_animName[Index(clip)]);
+    if (own > 0) ClipSpeed(clip, own / length);
+  }
+}
+
 void JumpEnemy::OnFirstFrame() {
   // A factor of 0 or less would stop the walker for good; such a level walks at its own pace.
   if (speedScale <= 0) return;

@@ -171,6 +171,8 @@ class JumpEnemy : public BaseEnemy {
   // Sets the MOVE clip to one cell's walking time at `speed` cells per second, with the walker
   // dispersion, the difficulty's speed table and one random draw.
   void SetWalkingTime(ANIM clip, float speed);
+  // Sets a clip to last `length` seconds of enemy time, its playback sped to match.
+  void SetClipTime(ANIM clip, float length);
 
  protected:
   void ClipSpeed(ANIM clip, float speed);

@@ -46,7 +46,7 @@ std::string BriefingMenu::IconFor(const std::string& name) {
     const char* part;
     const char* picture;
   };
-  // The desk pictures drawn so far are the fighters' and the power-ups' own icons.
+  // The desk pictures drawn so far are the fighters', the power-ups', the birds' and the crates'.
   static constexpr Match kMatches[] = {{"corn", "icon_corn"},
                                        {"cucumber", "icon_cucumber"},
                                        {"peas", "icon_peas"},
@@ -61,7 +61,11 @@ std::string BriefingMenu::IconFor(const std::string& name) {
                                        {"help", "icon_first_aid"},
                                        {"slowdown", "icon_untouchable"},
                                        {"frog", "icon_frog"},
-                                       {"eggplan", "icon_eggplant"}};
+                                       {"eggplan", "icon_eggplant"},
+                                       {"bird_blue", "icon_bird_blue"},
+                                       {"bird_red", "icon_bird_red"},
+                                       {"bird_yellow", "icon_bird_yellow"},
+                                       {"gourmet", "icon_crate"}};
   for (const Match& m : kMatches)
     if (name.find(m.part) != std::string::npos) return m.picture;
   return "";

@@ -17,6 +17,7 @@
 #include "screens/briefing_menu.h"
 #include "screens/button_only_left.h"
 #include "screens/level_button_new.h"
+#include "screens/map_reveal.h"
 #include "screens/menu_look.h"
 #include "screens/wait_menu.h"
 
@@ -125,6 +126,7 @@ void LevelSelectMenu::Setup() {
   }
   ShowLocation(standOn / 30);
   ShowLives();
+  MapReveal::StartIfDue(*this, current);
 }
 
 void LevelSelectMenu::ShowLocation(int location) {

@@ -1,5 +1,7 @@
 #include "screens/logo_loader.h"
 
+#include "content/language_manager.h"
+#include "content/translate_object.h"
 #include "engine/core/object.h"
 #include "engine/core/scene.h"
 #include "engine/core/world.h"
@@ -116,9 +118,12 @@ void LogoLoader::BuildScene(engine::Scene& scene) {
   engine::World& world = scene.world();
   auto& camera = world.CreateObject("Main Camera").AddComponent<engine::Camera>();
   camera.backgroundColor = {1, 1, 1, 1};
+  // The regional translator comes with the first scene; the logos' names follow the region.
+  world.CreateObject("LanguageManager").AddComponent<LanguageManager>();
   engine::Object& root = world.CreateObject("LogoCanvas");
   root.AddComponent<engine::Canvas>();
   root.AddComponent<CanvasScalerTQ>();
+  root.AddComponent<TranslateObject>();
   engine::Image& back = ui_look::Panel(root, "Background", Place::Fill(), {1, 1, 1, 1}, 0);
   back.raycastTarget = false;
   engine::Image& picture = menu_look::Picture(

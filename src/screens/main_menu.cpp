@@ -24,6 +24,7 @@
 #include "screens/wait_menu.h"
 #include "services/ad_manager.h"
 #include "services/kiv_adv.h"
+#include "services/requests_server.h"
 
 using engine::Object;
 using ui_look::Place;
@@ -108,6 +109,13 @@ void MainMenu::OpenShop() {
 }
 
 void MainMenu::OpenSocial() {
+  // The friends' scores need the score server: without one the game says it plays offline.
+  WaitMenu* wait = waitMenu.get();
+  if (wait && RequestsServer::offline()) {
+    wait->Show(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER), RequestsServer::OfflineNotice(),
+               false, true, false, this, nullptr);
+    return;
+  }
   ShowComing(LocalizedTexts::GetValue(TEXT_ID::ACHIEV_HEADER));
 }
 

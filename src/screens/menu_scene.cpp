@@ -12,6 +12,7 @@
 #include "engine/ui/graphic_raycaster.h"
 #include "screens/briefing_menu.h"
 #include "screens/canvas_scaler_tq.h"
+#include "screens/credits_menu.h"
 #include "screens/exit_menu.h"
 #include "screens/level_select_menu.h"
 #include "screens/loading_menu.h"
@@ -48,8 +49,9 @@ void Build(engine::Scene& scene) {
   click.clip = engine::ClipLibrary::Sound("ui_click", 0.04f);
 
   MainMenu& main = MainMenu::Build(root);
+  CreditsMenu::Build(root, main);                       // index 1: after the final comic
+  LevelSelectMenu& map = LevelSelectMenu::Build(root);  // index 2
   LoadingMenu& loading = LoadingMenu::Build(root);
-  LevelSelectMenu& map = LevelSelectMenu::Build(root);
   BriefingMenu& briefing = BriefingMenu::Build(root);
   WaitMenu& wait = WaitMenu::Build(root, "WaitMenu");
   SuccessMenu::Build(root);

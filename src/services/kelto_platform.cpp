@@ -7,6 +7,7 @@
 
 #include "engine/core/json_text.h"
 #include "engine/core/log.h"
+#include "engine/services/http_service.h"
 #include "engine/storage/paths.h"
 
 namespace {
@@ -216,6 +217,17 @@ bool StoreConfig::Apply(std::string_view text, std::string_view fileName, Source
       top.Fault("review_level_numbers", "expected a list of level numbers (1 or more)");
     }
   }
+  if (root.contains("score_server")) {
+    const json& value = root.at("score_server");
+    const bool address =
+        value.is_string() && (value.get<std::string>().empty() ||
+                              engine::HttpService::AddressAllowed(value.get<std::string>(), false));
+    if (address) {
+      scoreServer = value.get<std::string>();
+    } else {
+      top.Fault("score_server", "expected an https:// address or an empty text");
+    }
+  }
   if (root.contains("stores")) {
     const json& stores = root.at("stores");
     if (!stores.is_object()) {
@@ -342,6 +354,9 @@ const std::string& Kelto_Platform::review_link() {
 }
 const std::string& Kelto_Platform::google_accountid() {
   return settings().google_accountid;
+}
+const std::string& Kelto_Platform::score_server() {
+  return config().scoreServer;
 }
 const std::string& Kelto_Platform::prefix() {
   return settings().prefix;

@@ -79,6 +79,8 @@ struct StoreIds {
 struct StoreConfig {
   std::string prefix;
   std::vector<int> review_level_numbers;
+  // The score server's address: empty (the game plays offline) or an https:// address.
+  std::string scoreServer;
   StoreIds playMarket, alternative, amazon, other;
   // The store's game-service ids of the achievements, by achievement name.
   std::map<std::string, std::string> achievementIds;
@@ -154,6 +156,8 @@ class Kelto_Platform {
   static const std::string& adColonyZoneId();
   static const std::optional<std::string>& tapjoyAppId();
   static const std::optional<std::string>& tapjoyAppSecret();
+  // The score server's address from the settings ("score_server"); empty: none, offline.
+  static const std::string& score_server();
 
   // The game-service id of an achievement (by its name) in this build; empty when the settings
   // give none.

@@ -17,11 +17,18 @@ void Show(const engine::Ref<engine::Object>& object, bool shown) {
 
 }  // namespace
 
-int OrraScript::Today() {
-  const engine::Ticks local = engine::CurrentClock().LocalNow() - engine::kUnixEpochTicks;
+int OrraScript::DateOf(engine::Ticks localTicks) {
+  const engine::Ticks local = localTicks - engine::kUnixEpochTicks;
   const auto days = std::chrono::floor<std::chrono::days>(
       std::chrono::sys_seconds{std::chrono::seconds{local / engine::kTicksPerSecond}});
-  return static_cast<int>(static_cast<unsigned>(std::chrono::year_month_day{days}.day()));
+  const std::chrono::year_month_day date{days};
+  return static_cast<int>(date.year()) * 10000 +
+         static_cast<int>(static_cast<unsigned>(date.month())) * 100 +
+         static_cast<int>(static_cast<unsigned>(date.day()));
+}
+
+int OrraScript::Today() {
+  return DateOf(engine::CurrentClock().LocalNow());
 }
 
 void OrraScript::OnFirstFrame() {

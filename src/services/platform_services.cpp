@@ -12,6 +12,7 @@
 #include "engine/services/services.h"
 #include "services/ad_manager.h"
 #include "services/kiv_adv.h"
+#include "services/requests_server.h"
 #include "services/tq_alerts.h"
 
 bool PlatformServices::SimulatedAds() {
@@ -35,6 +36,8 @@ ADManager& PlatformServices::Install(engine::World& world) {
           events.AddComponent<SingleTouchInputModule>();
         }));
   }
+  // The connector lives from start-up: it clears the notifications an earlier run left.
+  RequestsServer::Instance();
   if (ADManager* bridge = ADManager::_instance.get()) return *bridge;
   ADManager& bridge = ADManager::Install(world);
   bridge.object().AddComponent<KIV_ADV>();

@@ -108,10 +108,11 @@ TEST_F(MenuJourney, LogosMainMenuAndPlayLoadTheIntroBattle) {
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10))
       << static_cast<int>(GameLogic::phase());
 
-  // Once the intro is over, the game comes back to the level map, and Play no longer starts it.
+  // Once the intro and its comic are over, the game comes back to the level map, and Play no
+  // longer starts it.
   GameLogic::ForceLose();
   ASSERT_TRUE(
-      host.RunUntil([] { return MenuController::ActiveMenuName() == "LevelSelectMenu"; }, 15));
+      host.RunUntil([] { return MenuController::ActiveMenuName() == "LevelSelectMenu"; }, 30));
   EXPECT_EQ(1, engine::Prefs().GetInt("was_intro", 0));
   EXPECT_FALSE(GameLogic::inGame());
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "art/picture_catalogue.h"
 #include "battle/game_logic.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
@@ -163,6 +164,15 @@ TEST_F(LevelMap, TheBriefingNamesTheLevelAndMakesItCurrent) {
     EXPECT_EQ(std::string::npos, caption.find('\n'));
     EXPECT_EQ(c.id, GameLogic::levelLocationNumber());
     EXPECT_FALSE(briefing.missionDescription->text.empty()) << c.id;
+  }
+}
+
+TEST(BriefingPictures, TheBirdsAndTheCratesHaveTheirDeskPictures) {
+  for (const char* desk :
+       {"enemy_bird_blue", "enemy_bird_red", "enemy_bird_yellow", "mechanics_gourmet"}) {
+    const std::string picture = BriefingMenu::IconFor(desk);
+    EXPECT_FALSE(picture.empty()) << desk;
+    EXPECT_NE(nullptr, PictureCatalogue::Find(picture)) << picture;
   }
 }
 

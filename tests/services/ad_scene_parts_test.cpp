@@ -70,4 +70,25 @@ TEST_F(AdScenePartsTest, TheGameCentreVisitPaysOnceADay) {
   engine::Prefs().DeleteKey(OrraScript::kDayKey);
 }
 
+TEST_F(AdScenePartsTest, TheGameCentreVisitOfTheSameDayOfALaterMonthPaysAgain) {
+  engine::Object& panel = host.world().CreateObject("GameCenter");
+  auto& visit = panel.AddComponent<OrraScript>();
+  host.RunFrames(1);
+  const engine::Ticks day = engine::kTicksPerSecond * 86400LL;
+  const int coins = Upgrade::GetCoins();
+  visit.open();
+  hostActivity->Answer("enterOrraGameCenterSucccess");
+  // Thirty-one days later the day of the month may be the same; the date is not.
+  host.clock().Advance(31 * day);
+  const int later = OrraScript::Today();
+  EXPECT_NE(engine::Prefs().GetInt(OrraScript::kDayKey), later);
+  EXPECT_GT(later, 20000000);
+  visit.open();
+  hostActivity->Answer("enterOrraGameCenterSucccess");
+  EXPECT_EQ(Upgrade::GetCoins(), coins + 2 * OrraScript::kCoins);
+  EXPECT_EQ(20240131,
+            OrraScript::DateOf(engine::kUnixEpochTicks + 1706659200LL * engine::kTicksPerSecond));
+  engine::Prefs().DeleteKey(OrraScript::kDayKey);
+}
+
 }  // namespace

@@ -34,6 +34,7 @@ void ResetEngineStores() {
   engine::AudioDevice::SetCurrent(nullptr);
   engine::SdlText::ForgetSystemFont();
   engine::Services::Reset();
+  engine::HttpService::testLoopback = false;
   engine::SetLogEcho(true);
   engine::SetLogVerbose(false);
 }

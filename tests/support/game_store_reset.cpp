@@ -15,6 +15,9 @@
 #include "battle/singleton.h"
 #include "battle/star_price_table.h"
 #include "content/all_briefing.h"
+#include "content/guoneishow.h"
+#include "content/language_config.h"
+#include "content/language_manager.h"
 #include "content/localization_kelto.h"
 #include "content/localized_texts.h"
 #include "content/localized_ui_text.h"
@@ -26,6 +29,7 @@
 #include "economy/shop_desc.h"
 #include "economy/upgrade.h"
 #include "enemies/base_enemy.h"
+#include "enemies/carrot_box.h"
 #include "enemies/enemy_depth_sort.h"
 #include "enemies/jump_enemy.h"
 #include "forces/aero_base.h"
@@ -39,13 +43,16 @@
 #include "screens/additional_life_menu.h"
 #include "screens/base_menu.h"
 #include "screens/camera_debug.h"
+#include "screens/camera_hor_fov.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/comics_text.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_query.h"
+#include "screens/rotate.h"
 #include "screens/sound_music.h"
 #include "services/ad_manager.h"
 #include "services/ad_scene_parts.h"
+#include "services/fps.h"
 #include "services/kelto_platform.h"
 #include "services/kiv_adv.h"
 #include "services/tq_alerts.h"
@@ -70,6 +77,10 @@ void ResetEconomy() {
   LocalizedUIText::SetLabelWriter({});
   SetSystemLanguageQuery({});
   SingletonRuns::StartNew();
+  LanguageManager::_instance = {};
+  LanguageManager::changeType = 2;
+  LanguageConfig::Unload();
+  guoneishow::hasshow = false;
 }
 
 void ResetBattle() {
@@ -126,6 +137,8 @@ void ResetWalkers() {
   JumpEnemy::_prevBackStartPosition = 0;
   EnemyDepthSort::_enemyItems.clear();
   EnemyDepthSort::_flyEnemies.clear();
+  CarrotBox::all.clear();
+  CarrotBox::Reset();
 }
 
 void ResetServices() {
@@ -138,6 +151,10 @@ void ResetServices() {
   ADManager::SetExitHandler({});
   TQAlerts::Reset();
   MenuQuery::Reset();
+  FPS::accum = 0;
+  FPS::frames = 0;
+  FPS::timeleft = 0;
+  FPS::FPSValue = 0;
 }
 
 void ResetScreens() {
@@ -160,6 +177,9 @@ void ResetScreens() {
   CanvasScalerTQ::scaleFactor = 1;
   ComicsText::_prev = {};
   ComicsText::_prevFrameCount = -1;
+  Rotate::_time = 0;
+  Rotate::phase = 0;
+  CameraHorFOV::needAnim = false;
 }
 
 }  // namespace

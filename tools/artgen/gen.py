@@ -45,8 +45,22 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import carrots
+for f in carrots.figures():
+    f.write(ART, FIG)
+carrots.write_pictures(ART)
+print('wrote the carrots and Dracula')
+import fliers
+for f in fliers.figures():
+    f.write(ART, FIG)
+    figs.append(f)
+fliers.write_icons(ART)
+print('wrote the fliers')
 import planes
 for f in planes.figures():
     f.write(ART, FIG)
     figs.append(f)
 print('wrote the planes and the captain')
+import comics
+comics.write_all(ART)
+print('wrote the comics')

@@ -41,6 +41,8 @@ class Animation : public Component {
 
   // The state of that clip, or nullptr when the figure has no such clip.
   AnimationState* State(const std::string& clip);
+  // Every clip's state, in the figure's clip order.
+  std::vector<AnimationState>& states() { return states_; }
   const AnimationState* State(const std::string& clip) const;
   AnimationState* State(ClipId clip);
   const AnimationState* State(ClipId clip) const;

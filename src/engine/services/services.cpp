@@ -21,6 +21,24 @@ HostActivity& Services::Host() {
   return *host_;
 }
 
+HttpService& Services::Http() {
+  if (!http_) http_ = std::make_unique<CurlHttpService>();
+  return *http_;
+}
+
+NotificationService& Services::Notifications() {
+  if (!notifications_) notifications_ = std::make_unique<DesktopNotifications>();
+  return *notifications_;
+}
+
+void Services::SetNotifications(std::unique_ptr<NotificationService> service) {
+  notifications_ = std::move(service);
+}
+
+void Services::SetHttp(std::unique_ptr<HttpService> service) {
+  http_ = std::move(service);
+}
+
 void Services::SetAlerts(std::unique_ptr<AlertService> service) {
   alerts_ = std::move(service);
 }
@@ -37,6 +55,8 @@ void Services::Reset() {
   alerts_.reset();
   video_.reset();
   host_.reset();
+  http_.reset();
+  notifications_.reset();
 }
 
 }  // namespace engine
