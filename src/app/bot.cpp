@@ -6,6 +6,7 @@
 #include "app/bot_aim.h"
 #include "app/bot_drops.h"
 #include "app/bot_fliers.h"
+#include "app/bot_gorillas.h"
 #include "app/bot_powerups.h"
 #include "battle/const.h"
 #include "battle/game_logic.h"
@@ -227,9 +228,9 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
   const float rightmost = PathClass::XToCellCenterX(options_.firstColumn);
   std::vector<const BaseEnemy*> targets;
   for (const auto& ref : BaseEnemy::all)
-    if (const BaseEnemy* e = ref.get(); e && Alive(*e) && !IsSpared(*e) &&
-                                        Centre(*e).x < rightmost &&
-                                        std::fabs(Centre(*e).y) < PathClass::YToCellCenterY(-0.4f))
+    if (const BaseEnemy* e = ref.get();
+        e && Alive(*e) && !IsSpared(*e) && Centre(*e).x < rightmost &&
+        std::fabs(Centre(*e).y) < PathClass::YToCellCenterY(-0.4f) && !bot_gorillas::Leaving(*e))
       targets.push_back(e);
   if (targets.empty()) return std::nullopt;
 
@@ -261,7 +262,7 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
         if ((Centre(*other) - Centre(*enemy)).magnitude() < kGroupRadius * r) ++group;
       // A blast wasted on one walker is dear: only when it is urgent, or when the line has
       // no cheaper shot. A standing boss is one big target that every shot is worth.
-      const bool boss = IsBoss(*enemy);
+      const bool boss = IsBoss(*enemy) || bot_gorillas::WorthABlast(*enemy);
       const bool plane = IsPlane(*enemy);
       if (splash && group < 2 && !urgent && !boss && !plane && !BotFliers::IsCrate(*enemy) &&
           !AllSplash(*line))
@@ -272,6 +273,8 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
       if (enemy->health() > 3 && splash) score += 2;
       if (boss) score = BossScore(*enemy, splash);
       if (plane) score = PlaneScore(*enemy, splash);
+      if (auto busy = boss ? KingsBossScore(*enemy) : std::nullopt) score = *busy;
+      if (auto roster = bot_gorillas::Score(*enemy, column, splash)) score = *roster;
       if (IsObstacle(*enemy)) {
         const std::optional<float> blocking = ObstacleScore(*enemy, targets);
         if (!blocking) continue;

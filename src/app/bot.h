@@ -13,6 +13,8 @@
 //  - a boss at the right edge (a cage to break, the big zombie) takes the shots no walker
 //    needs, blasts included;
 //  - an enemy plane still carrying paratroopers is shot down before most walkers;
+//  - a gorilla swinging in is shot as if it stood at the bags, one that has struck is left
+//    alone, and the walking boss takes every kind of shot (bot_gorillas.h);
 //  - a popup that stops the battle is closed and an offer is declined, by its own controls:
 //    a tutorial hint is read for a moment and closed with its button, and the free
 //    temporary-upgrade offer is taken (or turned down, as the options say).
@@ -85,6 +87,9 @@ class Bot {
   bool EndangersFriend(const BasePlant& plant, engine::Vec2 aim) const;
   static std::optional<float> ObstacleScore(const BaseEnemy& plate,
                                             const std::vector<const BaseEnemy*>& targets);
+  // The King while he aims or stamps: worth every ready shot before any walker
+  // (bot_kings.cpp); none otherwise.
+  static std::optional<float> KingsBossScore(const BaseEnemy& boss);
 
  private:
   struct Track {

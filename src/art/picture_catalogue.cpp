@@ -91,6 +91,14 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"carrot_glow3", "carrot_glow3.svg", {0.5f, 0.2f}, "", 1.5f},
       {"dracula_burst", "dracula_burst.svg", {2.2f, 2.2f}, "", 1.25f},
       {"rocket_trail", "rocket_trail.svg", {0.4f, 0.4f}, "", 1.5f},
+      // The gorillas' liana and rope.
+      {"liana", "liana.svg", {0.4f, 8.2f}, "", 1.0f},
+      {"gorilla_rope", "gorilla_rope.svg", {0.3f, 8.2f}, "", 1.0f},
+      // The King's orb, Zombopoleon's ball, its muzzle flash and its show-off stars.
+      {"king_bullet", "king_bullet.svg", {0.42f, 0.42f}, "", 1.5f},
+      {"cannon_ball", "cannon_ball.svg", {0.34f, 0.34f}, "", 1.5f},
+      {"cannon_flash", "cannon_flash.svg", {0.7f, 0.7f}, "", 1.5f},
+      {"boss_stars", "boss_stars.svg", {0.9f, 0.6f}, "", 1.5f},
       // The menus: their background, the logos, the dialogs' and buttons' icons.
       {"menu_background", "menu_background.svg", {12.8f, 6.4f}, "", 1.0f},
       {"logo_game", "logo_game.svg", {6.0f, 3.0f}, "", 1.5f},

@@ -63,6 +63,8 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
   if (!prefabs._fertilizerPrefab) prefabs._fertilizerPrefab = Fertilizer::MakeTemplate();
   boss_templates::FillPrefabs(prefabs, figures.bosses);
   carrot_templates::FillPrefabs(prefabs, figures.carrots);
+  gorilla_templates::FillPrefabs(prefabs, figures.gorillas);
+  kings_templates::FillPrefabs(prefabs, figures.kings);
 }
 
 void Install(engine::World& world, const Figures& figures) {

@@ -14,6 +14,8 @@
 #include "enemies/boss_templates.h"
 #include "enemies/carrot_templates.h"
 #include "enemies/flier_templates.h"
+#include "enemies/gorilla_templates.h"
+#include "enemies/kings_templates.h"
 #include "enemies/pilot_templates.h"
 #include "enemies/special_walker_templates.h"
 #include "engine/core/template.h"
@@ -30,9 +32,11 @@ struct Figures {
   std::string infantry = "infantry";
   std::string heavyInfantry = "heavy_infantry";
   boss_templates::Figures bosses;
+  kings_templates::Figures kings;
   special_walker_templates::Figures special;
   carrot_templates::Figures carrots;
   flier_templates::Figures fliers;
+  gorilla_templates::Figures gorillas;
   pilot_templates::Figures planes;
 };
 

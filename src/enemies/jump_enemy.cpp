@@ -29,17 +29,6 @@ constexpr int Index(ANIM clip) {
   return static_cast<int>(clip);
 }
 
-// The id of a clip of the walkers' table, made once for the kind, so that the clip queries of
-// every frame compare ids instead of hashing names.
-engine::ClipId ClipOf(ANIM clip) {
-  static const std::vector<engine::ClipId> ids = [] {
-    std::vector<engine::ClipId> out;
-    for (const std::string& name : JumpEnemy::_animName) out.push_back(engine::ClipId::Of(name));
-    return out;
-  }();
-  return ids[Index(clip)];
-}
-
 engine::Vec2 Bottom(const Node& node) {
   return PathClass::NodeToCellBottom(node).xy();
 }
@@ -72,21 +61,24 @@ std::string_view EnumName(JUMP_ENEMY_PHASE value) {
   return i >= 0 && i <= 20 ? names[i] : std::string_view{};
 }
 
-// --- Clip helpers.
+// --- Clip helpers. They read the kind's own clip-name table (the walking boss names its clips
+// differently).
 
 bool JumpEnemy::HasClip(ANIM clip) const {
   const engine::Animation* player = anim.get();
-  return player && player->State(ClipOf(clip)) != nullptr;
+  return player && player->State(animName()[Index(clip)]) != nullptr;
 }
 
 void JumpEnemy::ClipSpeed(ANIM clip, float speed) {
   if (engine::Animation* player = anim.get())
-    if (engine::AnimationState* state = player->State(ClipOf(clip))) state->speed = speed;
+    if (engine::AnimationState* state = player->State(animName()[Index(clip)]))
+      state->speed = speed;
 }
 
 float JumpEnemy::ClipSpeedOf(ANIM clip) const {
   if (const engine::Animation* player = anim.get())
-    if (const engine::AnimationState* state = player->State(ClipOf(clip))) return state->speed;
+    if (const engine::AnimationState* state = player->State(animName()[Index(clip)]))
+      return state->speed;
   return 1;
 }
 
@@ -122,9 +114,9 @@ void JumpEnemy::Die() {
 
 void JumpEnemy::Init() {
   const engine::Animation* player = anim.get();
-  animLength.assign(_animName.size(), 0);
-  for (size_t i = 0; i < _animName.size(); ++i)
-    animLength[i] = player ? player->ClipLength(_animName[i]) : 0;
+  animLength.assign(animName().size(), 0);
+  for (size_t i = 0; i < animName().size(); ++i)
+    animLength[i] = player ? player->ClipLength(animName()[i]) : 0;
   for (ANIM jump : {ANIM::JUMP, ANIM::JUMP_2}) {
     const float own = animLength[Index(jump)];
     animLength[Index(jump)] = kJumpTime;
@@ -141,7 +133,7 @@ void JumpEnemy::SetWalkingTime(ANIM clip, float speed) {
       (1 + (2 * u - 1) * CONST::JUMP_ENEMY_SPEED_DISPERSION) / speed / CONST::JUMP_SPEED_MUL[row];
   animLength[Index(clip)] = length;
   if (const engine::Animation* player = anim.get()) {
-    const float own = player->ClipLength(ClipOf(clip));
+    const float own = player->ClipLength(animName()[Index(clip)]);
     if (own > 0) ClipSpeed(clip, own / length);
   }
 }
@@ -149,7 +141,7 @@ void JumpEnemy::SetWalkingTime(ANIM clip, float speed) {
 void JumpEnemy::SetClipTime(ANIM clip, float length) {
   animLength[Index(clip)] = length;
   if (const engine::Animation* player = anim.get()) {
-    const float own = player->ClipLength(_animName[Index(clip)]);
+    const float own = player->ClipLength(animName()[Index(clip)]);
     if (own > 0) ClipSpeed(clip, own / length);
   }
 }

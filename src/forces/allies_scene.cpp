@@ -26,8 +26,9 @@
 namespace allies_scene {
 namespace {
 
-// The projectile kinds of the stones and bombs (the fighters' shots are 0 to 5).
-constexpr int kRockAmmoId = 6;
+// The projectile kinds of the stones and bombs (the fighters' shots are 0 to 5). A gorilla
+// brought down off its liana by a rockfall stone counts CUT_LIANE by this id.
+constexpr int kRockAmmoId = 55;
 constexpr int kBombAmmoId = 7;
 
 using scene_parts::Picture;

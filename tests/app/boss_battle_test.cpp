@@ -97,8 +97,8 @@ TEST_F(BossBattle, TheShippedBattleSceneHasTheBossTemplates) {
   ASSERT_NE(nullptr, cage);
   ASSERT_NE(nullptr, Prefabs::frog());
   EXPECT_TRUE(*Prefabs::frog());
-  for (int slot : {0, 3, 4}) EXPECT_EQ(nullptr, Prefabs::bossPrefab(slot)) << slot;
-  EXPECT_NE(nullptr, Prefabs::bossPrefab(5));  // Dracula
+  EXPECT_EQ(nullptr, Prefabs::bossPrefab(0));
+  for (int slot : {3, 4, 5}) EXPECT_NE(nullptr, Prefabs::bossPrefab(slot)) << slot;  // 5 Dracula
   engine::Object& madeBoss = host.world().Instantiate(*boss);
   auto* zombie = madeBoss.GetComponent<DefaultBoss>();
   ASSERT_NE(nullptr, zombie);

@@ -148,6 +148,7 @@ TEST_F(Spawner, AWaveEntryMakesNoEnemySoundsTheAlarmAndMarksTheBar) {
 struct LoopCase {
   const char* file;
   int penalty;
+  int walkingBoss;  // the walking boss comes in once the main list is done
 };
 class LoopList : public Spawner, public testing::WithParamInterface<LoopCase> {};
 
@@ -156,14 +157,14 @@ TEST_P(LoopList, RunsRoundAndEachLoopSpawnCostsTwiceItsPointsExceptOnWalkingBoss
   host.RunFrames(1);  // the main list's only entry
   // Then the loop from 0 s: INFANTRY, HEAVY_INFANTRY at 1 s, WAVE at 2 s, INFANTRY at 3 s.
   host.RunFrames(60 * 3 + 30);
-  EXPECT_EQ(3, Walkers());
+  EXPECT_EQ(3 + GetParam().walkingBoss, Walkers());
   EXPECT_EQ(1, spawner()._currentAppearanceLoopEnemy);
   EXPECT_EQ(CONST::START_VALUE - 3 * GetParam().penalty, GameLogic::levelPoints());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LoopList,
-                         testing::Values(LoopCase{"enemies_loop.txt", 2 * 80},
-                                         LoopCase{"enemies_loop_dyson.txt", 0}));
+                         testing::Values(LoopCase{"enemies_loop.txt", 2 * 80, 0},
+                                         LoopCase{"enemies_loop_dyson.txt", 0, 1}));
 
 TEST_F(Spawner, ALoopWithoutDelaysSpawnsOnePassPerFrame) {
   Start("enemies_loop.txt");

@@ -34,6 +34,8 @@ inline enemies_scene::Figures TestFigures() {
   figures.heavyInfantry = "enemies_walker";
   figures.bosses.boss = "enemies_boss";
   figures.bosses.frog = "enemies_frog";
+  figures.kings.king = "enemies_king";
+  figures.kings.zombopoleon = "enemies_zombopoleon";
   return figures;
 }
 

@@ -64,3 +64,13 @@ print('wrote the planes and the captain')
 import comics
 comics.write_all(ART)
 print('wrote the comics')
+import gorillas
+for f in gorillas.figures():
+    f.write(ART, FIG)
+gorillas.write_pictures(ART)
+print('wrote the gorillas and the walking boss')
+import kings
+for f in kings.figures():
+    f.write(ART, FIG)
+kings.write_pictures(ART)
+print('wrote the King and Zombopoleon')
