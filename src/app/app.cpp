@@ -80,7 +80,8 @@ int RunMarrowfall(int argc, char** argv) {
   if (!OpenSaves(*cl)) return kExitDataErrors;
   if (!cl->script.empty()) {
     return RunSaves::ExitCode(
-        RunScriptedGame({cl->script, cl->headless, cl->level, cl->frames}, std::cout, std::cerr),
+        RunScriptedGame({cl->script, cl->headless, cl->level, cl->frames, cl->bot}, std::cout,
+                        std::cerr),
         std::cerr);
   }
   if (!cl->screenshot.empty()) {

@@ -109,7 +109,7 @@ Options:
   --frames N            stop after N frames (headless: 600 when no battle runs)
   --seed N              seed of the random source (the same seed plays the same way)
   --level ID            start the battle of level ID (location x 30 + level; -31 the intro)
-  --bot                 the built-in player plays the battle
+  --bot                 the built-in player plays the battle (with --script: every battle)
   --data-dir DIR        keep saves in DIR instead of the per-user data folder
   --check-data          check every data file; print each error as FILE:LINE: message
   --verbose             also print the game's debug lines (warnings and errors always show)
@@ -119,7 +119,8 @@ Options:
                         --level, of the game from its logos (the main menu from frame 300)
   --script FILE         drive the game (the window, or --headless) with the timed input of
                         FILE: one line per event, FRAME click X Y | tap NAME | key NAME |
-                        type TEXT | shot FILE.png | state | controls | quit; # starts a comment
+                        type TEXT | shot FILE.png | state | controls | bot on|off | quit;
+                        # starts a comment
   --scene NAME          open a developer's test or sample scene instead of the logos:
                         test_geometry, test_touch, test_video, test_device, demo, or a
                         comic (04_intro, 05_final); with --screenshot, draws it

@@ -9,7 +9,7 @@
 #include "battle/game_logic.h"
 #include "battle/game_phase.h"
 #include "battle/level_end.h"
-#include "content/localized_ui_text.h"
+#include "content/battle_screen_texts.h"
 #include "economy/upgrade.h"
 #include "engine/backend/sdl/texture_store.h"
 #include "engine/core/log.h"
@@ -44,54 +44,14 @@ constexpr float kWorldHeight = 6.4f;
 constexpr int kSortingOrder = 50;
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr Vec2 kPanelSize{1180, 820};
+constexpr Vec2 kPanelSize{1500, 620};
 constexpr Color kDim{0.05f, 0.04f, 0.1f, 0.6f};
 constexpr Color kFrame{0.55f, 0.34f, 0.17f, 1};
 constexpr Color kParchment{0.97f, 0.9f, 0.73f, 1};
 constexpr Color kInkText{0.27f, 0.16f, 0.08f, 1};
-constexpr Color kWinColor{1, 0.8f, 0.2f, 1};
 constexpr Color kLoseColor{0.9f, 0.3f, 0.22f, 1};
-constexpr Color kButtonColor{0.36f, 0.74f, 0.22f, 1};
 // Around the field where the window is narrower than it.
 constexpr Color kBands{0.12f, 0.11f, 0.14f, 1};
-
-// The texts of the shell that the interface table does not have.
-constexpr const char* kCoinsCaption = "金币";
-constexpr const char* kKeysHint = "按 R 或回车键再来一局 · Esc 离开";
-constexpr const char* kPlayAgain = "再来一局";
-constexpr const char* kNoLevel = "这一关无法载入";
-constexpr const char* kNoLevelHint = "请检查关卡文件（详见日志）· Esc 退出";
-
-std::string Interface(TEXT_ID id, const char* fallback) {
-  std::string text = LocalizedUIText::TextFor(id).value_or("");
-  return text.empty() ? fallback : text;
-}
-
-std::string WinTitle() {
-  return Interface(TEXT_ID::RESERVED_12, "胜利！");
-}
-std::string LoseTitle() {
-  return Interface(TEXT_ID::RESERVED_13, "失败");
-}
-std::string ScoreCaption() {
-  return Interface(TEXT_ID::SCORE, "得分");
-}
-std::string LevelCaption() {
-  return Interface(TEXT_ID::RESERVED_55, "关卡");
-}
-std::string NoLivesCaption() {
-  return Interface(TEXT_ID::BUY_LIFE_CAPTION, "生命用完了！");
-}
-std::string NextLifeCaption() {
-  return Interface(TEXT_ID::BUY_LIFE_TIMER, "下一条生命：");
-}
-
-// "m:ss" of a number of seconds.
-std::string Clock(int seconds) {
-  seconds = std::max(0, seconds);
-  const int s = seconds % 60;
-  return std::to_string(seconds / 60) + (s < 10 ? ":0" : ":") + std::to_string(s);
-}
 
 engine::Text& Line(Object& parent, const std::string& name, float y, float height, float fontSize,
                    Color color, float outline) {
@@ -119,9 +79,7 @@ DesktopBattle& DesktopBattle::Start(engine::World& world, std::optional<int> lev
   }
   Object& object = world.CreateObject("DesktopBattle");
   world.DontDestroyOnLoad(object);
-  auto& shell = object.AddComponent<DesktopBattle>();
-  shell.frontDoor_ = !levelId;
-  return shell;
+  return object.AddComponent<DesktopBattle>();
 }
 
 bool DesktopBattle::RasteriseArt(int pixelHeight) {
@@ -163,17 +121,13 @@ void DesktopBattle::ScreenSized(int width, int height) {
 }
 
 std::vector<std::string> DesktopBattle::AllTexts() {
-  std::vector<std::string> texts = {WinTitle(),
-                                    LoseTitle(),
-                                    ScoreCaption() + " 0123456789",
-                                    std::string(kCoinsCaption) + " +0123456789",
-                                    NoLivesCaption() + " " + NextLifeCaption() + Clock(3599),
-                                    kKeysHint,
-                                    kPlayAgain,
-                                    kNoLevel,
-                                    LevelCaption() + " -0123456789",
-                                    kNoLevelHint};
-  return texts;
+  return {BattleScreenTexts::Get(BATTLE_TEXT::LEVEL_BROKEN),
+          BattleScreenTexts::Get(BATTLE_TEXT::LEVEL_BROKEN_HINT)};
+}
+
+bool DesktopBattle::failureShown() const {
+  const Object* layer = layer_.get();
+  return layer && layer->activeSelf();
 }
 
 void DesktopBattle::OnCreate() {
@@ -202,19 +156,9 @@ void DesktopBattle::Build() {
   sheet.topColor = ui_look::Lighter(kParchment, 0.5f);
   sheet.raycastTarget = false;
 
-  title_ = &Line(layer, "Title", 270, 170, 140, kWinColor, ui_look::kTextOutline);
-  points_ = &Line(layer, "Points", 110, 100, 76, kInkText, 0);
-  coins_ = &Line(layer, "Coins", 10, 100, 76, kInkText, 0);
-  lives_ = &Line(layer, "Lives", -80, 80, 52, kLoseColor, 0);
-  keys_ = &Line(layer, "Keys", -340, 70, 40, kInkText, 0);
-
-  ButtonOnlyLeft& again = ui_look::RoundButton(
-      layer, "PlayAgain", Place::At(kCentre, kCentre, {0, -200}, {520, 150}), kButtonColor, 60);
-  ui_look::Label(again.object(), "Caption", Place::Fill(), kPlayAgain, 72);
-  again.onClick.AddListener([self = engine::Ref<DesktopBattle>(this)] {
-    if (DesktopBattle* shell = self.get()) shell->Restart();
-  });
-  restartButton_ = &again.object();
+  title_ = &Line(layer, "Title", 140, 170, 96, kLoseColor, ui_look::kTextOutline);
+  hint_ = &Line(layer, "Hint", -80, 200, 56, kInkText, 0);
+  hint_->wrap = true;
   layer.SetActive(false);
 }
 
@@ -226,119 +170,30 @@ void DesktopBattle::Tick() {
     wantedArtHeight_ = 0;
   }
 
-  GameLogic* battle = GameLogic::_this.get();
-  // Outside a battle the menus answer the back key. In a battle it leaves: to the menus when
-  // the game came through them, else out of the game.
-  if (battle && engine::Input::GetKeyDown(engine::Key::Back)) {
-    if (frontDoor_) {
-      LeaveToMenus();
-    } else {
-      world().Quit();
-    }
+  // A level that could not be played: the back key ends the game.
+  if (failed_) {
+    if (engine::Input::GetKeyDown(engine::Key::Back)) world().Quit();
     return;
   }
-
-  if (battle && !seenBattle_) {
+  GameLogic* battle = GameLogic::_this.get();
+  if (!battle) {
+    seenBattle_ = false;
+    return;
+  }
+  if (!seenBattle_) {
     // The first frame of the battle has run: a level that could not be read left it in MENU.
     seenBattle_ = true;
     if (GameLogic::phase() == GAME_PHASE::MENU) ShowFailure();
   }
-  // The battle handed over to another scene (a comic): its result no longer stands over it.
-  if (!battle && resultShown_ && !failed_) Hide();
-  if (!battle || failed_) return;
-
-  const GAME_PHASE phase = GameLogic::phase();
-  if (phase == GAME_PHASE::END_LEVEL) seenEnd_ = true;
-  // The intro hands over to its comic, never to a result.
-  if (seenEnd_ && phase == GAME_PHASE::MENU && !resultShown_ &&
-      !(frontDoor_ && GameLogic::IsIntro()))
-    ShowResult();
-  if (resultShown_) RefreshLives();
-
-  if (engine::Input::GetKeyDown(engine::Key::P) || engine::Input::GetKeyDown(engine::Key::Space))
-    TogglePause();
-  if (resultShown_ &&
-      (engine::Input::GetKeyDown(engine::Key::R) || engine::Input::GetKeyDown(engine::Key::Enter)))
-    Restart();
-}
-
-void DesktopBattle::LeaveToMenus() {
-  Hide();
-  seenBattle_ = false;
-  failed_ = false;
-  // Back from a level to the map; the intro leads to the main menu.
-  MenuController::startMenuIndex = GameLogic::IsIntro() ? -1 : LevelSelectMenu::kMenuIndex;
-  world().LoadSceneAsync(MenuController::kSceneName);
-}
-
-bool DesktopBattle::Restart() {
-  GameLogic* battle = GameLogic::_this.get();
-  if (!battle || failed_ || !resultShown_) return false;
-  if (!GameLogic::IsIntro() && Upgrade::GetLifes() <= 0) return false;
-  if (!battle->PreStartLevel(false)) return false;
-  Hide();
-  return true;
-}
-
-void DesktopBattle::TogglePause() {
-  const GAME_PHASE phase = GameLogic::phase();
-  if (phase == GAME_PHASE::PLAY) {
-    GameLogic::Pause();
-  } else if (phase == GAME_PHASE::PAUSE && BaseMenu::activePopupMenu() == nullptr) {
-    GameLogic::UnPause();
-  }
-}
-
-void DesktopBattle::ShowResult() {
-  const GameLogic* battle = GameLogic::_this.get();
-  const bool win = battle && battle->_win;
-  resultShown_ = true;
-  if (engine::Text* t = title_.get()) {
-    t->text = win ? WinTitle() : LoseTitle();
-    t->color = win ? kWinColor : kLoseColor;
-  }
-  if (engine::Text* t = points_.get())
-    t->text = ScoreCaption() + " " + std::to_string(GameLogic::levelPoints());
-  if (engine::Text* t = coins_.get())
-    t->text = std::string(kCoinsCaption) + " +" + std::to_string(win ? LevelEnd::lastCoins : 0);
-  if (engine::Text* t = keys_.get()) t->text = kKeysHint;
-  if (Object* button = restartButton_.get()) button->SetActive(true);
-  RefreshLives();
-  if (Object* layer = layer_.get()) layer->SetActive(true);
-  engine::Log(std::string("result: ") + (win ? "win" : "lose") +
-              " points=" + std::to_string(GameLogic::levelPoints()) +
-              " coins=" + std::to_string(win ? LevelEnd::lastCoins : 0));
-}
-
-void DesktopBattle::RefreshLives() {
-  engine::Text* t = lives_.get();
-  if (!t) return;
-  const bool noLives = !GameLogic::IsIntro() && Upgrade::GetLifes() <= 0;
-  t->text =
-      noLives ? NoLivesCaption() + " " + NextLifeCaption() + Clock(Upgrade::GetNextSeconds()) : "";
-  if (Object* button = restartButton_.get()) button->SetActive(!noLives);
 }
 
 void DesktopBattle::ShowFailure() {
   failed_ = true;
-  const std::string message = "desktop: level " + std::to_string(GameLogic::levelLocationNumber()) +
-                              " cannot be played (the lines above name the file and the fault)";
-  engine::LogError(message);
-  if (engine::Text* t = title_.get()) {
-    t->text = kNoLevel;
-    t->color = kLoseColor;
-  }
-  if (engine::Text* t = points_.get())
-    t->text = LevelCaption() + " " + std::to_string(GameLogic::levelLocationNumber());
-  for (const auto* text : {&coins_, &lives_})
-    if (engine::Text* t = text->get()) t->text = "";
-  if (engine::Text* t = keys_.get()) t->text = kNoLevelHint;
-  if (Object* button = restartButton_.get()) button->SetActive(false);
+  engine::LogError("desktop: level " + std::to_string(GameLogic::levelLocationNumber()) +
+                   " cannot be played (the lines above name the file and the fault)");
+  BaseMenu::CloseOpened();
+  if (engine::Text* t = title_.get()) t->text = BattleScreenTexts::Get(BATTLE_TEXT::LEVEL_BROKEN);
+  if (engine::Text* t = hint_.get())
+    t->text = BattleScreenTexts::Get(BATTLE_TEXT::LEVEL_BROKEN_HINT);
   if (Object* layer = layer_.get()) layer->SetActive(true);
-}
-
-void DesktopBattle::Hide() {
-  resultShown_ = false;
-  seenEnd_ = false;
-  if (Object* layer = layer_.get()) layer->SetActive(false);
 }

@@ -1,9 +1,8 @@
-// The desktop game around the battle until the menus exist: the part of the window that is not
-// the battle itself. It watches the battle of the loaded scenes and, once the battle has handed
-// over to its result, shows the result over the field in Chinese (won or lost, the points, the
-// coins the battle paid, and the lives when none are left) with a button to play again. It
-// reads the keys of the desktop: R or Enter plays the level again after its end, P or Space
-// pauses and resumes, Esc (the back key) quits. A level that cannot be played is said on screen.
+// The desktop window around the game: the part of the window that is not a screen of the game
+// itself. The battle's own screens (pause, continue, end) do everything a player does in a
+// battle; this only says, in the player's words, when a level cannot be played (its file is
+// missing or broken: the log names it), and then the back key (Esc) ends the game, which
+// exits with 1.
 //
 // It also keeps the battle fitted to the window: the grid is measured once, on the first size,
 // and a window made narrower than that shows the whole field with bands above and below
@@ -51,17 +50,12 @@ class DesktopBattle : public engine::Component {
   // the whole field stays in view (with bands above and below it).
   static float ViewStretch(int width, int height);
 
-  // The ended battle's result is on screen.
-  bool resultShown() const { return resultShown_; }
   // The battle of the level could not be started (its file is missing or broken).
   bool failed() const { return failed_; }
-  // Plays the level again in the loaded battle scene when a life is left (the intro needs
-  // none); false when it cannot (no battle, no life, a battle still running).
-  bool Restart();
-  // Pauses a battle in play, or resumes a paused one that no popup holds.
-  void TogglePause();
+  // The message of a level that cannot be played is on screen.
+  bool failureShown() const;
 
-  // Every text the shell can show, in every form (the font must have all their characters).
+  // Every text the shell can show (the font must have all their characters).
   static std::vector<std::string> AllTexts();
 
   void OnCreate() override;
@@ -71,22 +65,12 @@ class DesktopBattle : public engine::Component {
   void Build();
   // Keeps the battle camera and the menus' pixel size on the window's current size.
   void FitView();
-  void ShowResult();
   void ShowFailure();
-  void RefreshLives();
-  void Hide();
-  // Back to the menu scene (its main menu).
-  void LeaveToMenus();
 
   engine::Ref<engine::Object> layer_;
-  engine::Ref<engine::Object> restartButton_;
-  engine::Ref<engine::Text> title_, points_, coins_, lives_, keys_;
+  engine::Ref<engine::Text> title_, hint_;
   bool seenBattle_ = false;
-  bool seenEnd_ = false;
-  bool resultShown_ = false;
   bool failed_ = false;
-  // The game came in through the logos and menus: the back key in a battle returns there.
-  bool frontDoor_ = false;
   int artHeight_ = 0;
   int wantedArtHeight_ = 0;
   float wantedSince_ = 0;

@@ -49,9 +49,11 @@ int RunDesktopBattle(const DesktopRun& run) {
     if (!scene.empty()) world.LoadScene(scene);
   };
   const int code = engine::RunWindowed(world, options);
+  // A level that could not be played ends the game with 1, as --help says.
+  const bool failed = shell.get() && shell->failed();
   world.Quit();
   world.UnloadAll();
-  return code;
+  return code == 0 && failed ? kExitFailed : code;
 }
 
 int ScreenshotBattle(const BattleScreenshot& shot) {

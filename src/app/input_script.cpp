@@ -31,6 +31,7 @@ constexpr VerbName kVerbs[] = {
     {"key", InputScript::Verb::Key, 1},           {"type", InputScript::Verb::Type, -1},
     {"shot", InputScript::Verb::Shot, -1},        {"state", InputScript::Verb::State, 0},
     {"controls", InputScript::Verb::Controls, 0}, {"quit", InputScript::Verb::Quit, 0},
+    {"bot", InputScript::Verb::Bot, 1},
 };
 
 }  // namespace
@@ -115,6 +116,11 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
       case Verb::Key:
         command.key = KeyOf(parts[2]);
         if (command.key == engine::Key::None) return fail("unknown key '" + parts[2] + "'");
+        break;
+      case Verb::Bot:
+        if (Lower(parts[2]) != "on" && Lower(parts[2]) != "off")
+          return fail("bot takes on or off, not '" + parts[2] + "'");
+        command.on = Lower(parts[2]) == "on";
         break;
       case Verb::Type:
       case Verb::Shot: {

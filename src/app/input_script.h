@@ -11,6 +11,7 @@
 //   shot FILE     write the screen as a PNG (FILE ends in .png)
 //   state         print the state line
 //   controls      print a line for each active control that can be pressed
+//   bot on|off    the built-in player plays the battles from now on (or stops)
 //   quit          end the run
 //
 // `#` starts a comment; blank lines are skipped. A line that cannot be read is an error
@@ -26,7 +27,7 @@
 
 class InputScript {
  public:
-  enum class Verb : int { Click, Tap, Key, Type, Shot, State, Controls, Quit };
+  enum class Verb : int { Click, Tap, Key, Type, Shot, State, Controls, Quit, Bot };
 
   struct Command {
     int frame = 0;
@@ -35,6 +36,7 @@ class InputScript {
     int x = 0, y = 0;  // click
     std::string name;  // tap: the control; shot: the file
     engine::Key key = engine::Key::None;
+    bool on = false;  // bot
   };
 
   // The window size the click positions and control lines are given in.

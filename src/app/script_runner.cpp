@@ -110,6 +110,9 @@ void ScriptRunner::Carry(const InputScript::Command& command, engine::World& wor
     case InputScript::Verb::Quit:
       quit_ = true;
       break;
+    case InputScript::Verb::Bot:
+      botOn_ = command.on;
+      break;
   }
   out_.flush();
 }

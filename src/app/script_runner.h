@@ -42,6 +42,9 @@ class ScriptRunner {
   // Every command has been carried out and nothing is held.
   bool done() const;
   int framesRun() const { return frame_; }
+  // The script has turned the built-in player on (`bot on`) and not off again.
+  bool botOn() const { return botOn_; }
+  void SetBotOn(bool on) { botOn_ = on; }
 
   // The active controls a pointer can press, in creation order.
   static std::vector<engine::Selectable*> PressableControls(const engine::World& world);
@@ -62,6 +65,7 @@ class ScriptRunner {
   size_t next_ = 0;
   int frame_ = 0;
   bool quit_ = false;
+  bool botOn_ = false;
   bool mouseHeld_ = false;
   bool releasedNow_ = false;
   std::vector<engine::Key> heldKeys_;

@@ -4,6 +4,8 @@
 //
 // The game starts as its window does without a script: in the battle of `--level ID`, or at
 // the logos and the menus when none is given, headless too.
+// With `--bot` (or from a `bot on` of the script) the built-in player plays every battle while
+// it is in play; the script answers the screens around it.
 // A windowed run goes on after the script's last command until the player quits; a headless
 // run ends with the script's last command. `--frames N` ends either after N frames.
 #pragma once
@@ -17,6 +19,7 @@ struct ScriptedRun {
   bool headless = false;
   std::optional<int> level;
   std::optional<int> frames;
+  bool bot = false;
 };
 
 // Runs the game under the script; answers 0 when the run ended, 2 when the script cannot be

@@ -150,6 +150,19 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"icon_bird_red", "icon_bird_red.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_bird_yellow", "icon_bird_yellow.svg", {1.0f, 1.0f}, "", 1.0f},
       {"icon_crate", "icon_crate.svg", {1.0f, 1.0f}, "", 1.0f},
+      // The battle screens: the end screen's star burst, stamp and double coins, the continue
+      // offer's countdown ring.
+      {"star_burst", "star_burst.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"stamp_best", "stamp_best.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"coins_double", "coins_double.svg", {1.0f, 0.76f}, "", 1.0f},
+      {"timer_ring", "timer_ring.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"timer_ring_back", "timer_ring_back.svg", {1.0f, 1.0f}, "", 1.0f},
+      // The bosses' avatars on the level map.
+      {"avatar_boss_default", "avatar_boss_default.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"avatar_boss_dracula", "avatar_boss_dracula.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"avatar_boss_zombopoleon", "avatar_boss_zombopoleon.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"avatar_boss_dyson", "avatar_boss_dyson.svg", {0.8f, 0.8f}, "", 1.0f},
+      {"avatar_boss_king", "avatar_boss_king.svg", {0.8f, 0.8f}, "", 1.0f},
       // The comics: each panel's scenery, the skip arrow, and the actors laid over the panels.
       {"comic_intro_1", "comic_intro_1.svg", {8.0f, 5.2f}, "", 1.0f},
       {"comic_intro_2", "comic_intro_2.svg", {8.0f, 5.2f}, "", 1.0f},

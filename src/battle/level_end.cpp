@@ -21,6 +21,7 @@
 #include "screens/additional_life_menu.h"
 #include "screens/base_menu.h"
 #include "screens/game_menu.h"
+#include "screens/win_lose_menu.h"
 #include "services/requests_server.h"
 
 namespace {
@@ -33,9 +34,11 @@ void FightersLose() {
   if (PlantControl* line = PlantControl::_this.get()) line->Lose();
 }
 
-// The neighbours the end asks: the result screen (which comes with its own part; until then
-// this does what a battle without it does) and the plates standing on the field.
-void ResultSetup(int /*points*/, int /*coins*/, bool /*newHighScore*/) {}
+// The neighbours the end asks: the end screen, filled now and opened after the end delay, and
+// the plates standing on the field.
+void ResultSetup(int points, int coins, bool newHighScore) {
+  WinLoseMenu::SetupShown(points, coins, newHighScore);
+}
 int PlatesStanding() {
   return PlateEnemy::GetCount();
 }

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "content/all_briefing.h"
+#include "content/battle_screen_texts.h"
 #include "content/comic_texts.h"
 #include "content/hint_texts.h"
 #include "content/language_config.h"
@@ -26,6 +27,7 @@ std::map<std::string, std::function<std::vector<std::string>()>> KnownFiles() {
       {ShopDesc::kFileName, ShopDesc::TextIds},
       {MenuTexts::kFileName, MenuTexts::FileIds},
       {HintTexts::kFileName, HintTexts::TextIds},
+      {BattleScreenTexts::kFileName, BattleScreenTexts::FileIds},
       {ComicTexts::kFileName, ComicTexts::FileIds},
   };
 }

@@ -86,9 +86,7 @@ void Install(engine::World& world, const Figures& figures) {
   auto& spawner = container->AddComponent<Enemies>();
   spawner.sounds[8] = engine::ClipLibrary::Sound("wave_alarm", 1.05f);
 
-  engine::Object& offer = world.CreateObject("AdditionalLifeMenu");
-  offer.AddComponent<AdditionalLifeMenu>();
-  offer.SetActive(false);
+  AdditionalLifeMenu::Build(world);
 }
 
 }  // namespace enemies_scene

@@ -22,7 +22,8 @@ engine::Material LookOf(const engine::Object& icon) {
 
 void AmmoInfo::SetInfo(int count, int total) {
   if (CircleFillMesh* circle = reload.get()) circle->object().SetActive(false);
-  if (total < 2) {
+  // A one-round clip (the corn) shows its one round too, so the player sees that it is loaded.
+  if (total < 1) {
     for (auto& icon : _bullets)
       if (icon) icon->SetActive(false);
     if (firstBullet) firstBullet->SetActive(false);

@@ -1,7 +1,7 @@
 // A fighter's clip indicator: a row of round icons (loaded or spent) and a reload circle that
 // empties as the reload runs. The first icon is placed in the template; the others are copies
-// of it, one `offset` apart, made when a clip first needs them. A one-round clip shows no
-// icons.
+// of it, one `offset` apart, made when a clip first needs them. A one-round clip shows its one
+// icon.
 #pragma once
 
 #include <array>

@@ -3,9 +3,13 @@
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "screens/base_menu.h"
+#include "screens/canvas_scaler_tq.h"
 
 using ui_look::Place;
 
@@ -15,6 +19,9 @@ namespace {
 constexpr engine::Vec2 kCentre{0.5f, 0.5f};
 constexpr engine::Color kDim{0.05f, 0.04f, 0.1f, 0.6f};
 constexpr float kChimeSeconds = 0.55f;
+constexpr const char* kScreensCanvas = "BattleScreens";
+// Over the battle screen's canvas.
+constexpr int kScreensOrder = 10;
 
 }  // namespace
 
@@ -52,6 +59,21 @@ engine::Text& BodyText(engine::Image& sheet, const std::string& name, const Plac
 void AddChime(engine::Object& root) {
   auto& chime = root.AddComponent<engine::AudioSource>();
   chime.clip = engine::ClipLibrary::Sound("hint_open", kChimeSeconds);
+}
+
+engine::Object& ScreensCanvas(engine::World& world) {
+  if (engine::Object* found = world.FindObject(kScreensCanvas)) return *found;
+  engine::Object& root = world.CreateObject(kScreensCanvas);
+  root.AddComponent<engine::Canvas>().sortingOrder = kScreensOrder;
+  root.AddComponent<CanvasScalerTQ>();
+  root.AddComponent<engine::GraphicRaycaster>();
+  return root;
+}
+
+BaseMenu* FindMenu(engine::World& world, const std::string& name) {
+  for (BaseMenu* menu : world.FindAll<BaseMenu>(true))
+    if (menu->object().name() == name) return menu;
+  return nullptr;
 }
 
 }  // namespace battle_popup_look

@@ -9,6 +9,7 @@
 #include "screens/ui_look.h"
 
 namespace engine {
+class World;
 class Image;
 class Object;
 class Text;
@@ -35,5 +36,13 @@ engine::Text& BodyText(engine::Image& sheet, const std::string& name, const ui_l
 
 // The chime the popup plays as it opens (`Play` its AudioSource).
 void AddChime(engine::Object& root);
+
+// The canvas of the battle's own screens (pause, continue offer, end screen and their
+// dialogs), drawn over the battle screen: made in `world` at the first call, found later.
+engine::Object& ScreensCanvas(engine::World& world);
+
+// A menu of `world` whose object is named `name`, shown or hidden; none without one. The
+// battle's screens find the shop this way once it is part of the battle scene.
+BaseMenu* FindMenu(engine::World& world, const std::string& name);
 
 }  // namespace battle_popup_look

@@ -7,6 +7,7 @@
 #include "battle/enemies.h"
 #include "battle/enemy_appearance.h"
 #include "battle/game_logic.h"
+#include "battle/game_phase.h"
 #include "battle/tutorial_hints.h"
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
@@ -14,9 +15,15 @@
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "forces/powerup_button.h"
+#include "screens/additional_life_menu.h"
+#include "screens/battle_popup_look.h"
 #include "screens/game_menu_view.h"
 #include "screens/hint_popup.h"
+#include "screens/loading_menu.h"
+#include "screens/pause_menu.h"
 #include "screens/temp_upgrade_popup.h"
+#include "screens/wait_menu.h"
+#include "screens/win_lose_menu.h"
 
 namespace {
 
@@ -154,7 +161,11 @@ void GameMenu::ShowTempUpgrade(int index, int value) {
 
 void GameMenu::Pause() {
   if (powerupHintShowing()) return;
+  const GameLogic* battle = GameLogic::_this.get();
+  if (battle && battle->_showAdditionalLife) return;
+  if (GameLogic::phase() != GAME_PHASE::PLAY) return;
   GameLogic::Pause();
+  if (PauseMenu* menu = pauseMenu.get()) menu->OpenWithBack(this);
 }
 
 void GameMenu::SetActive(bool value) {
@@ -172,13 +183,17 @@ void GameMenu::ClickBackButton() {
 
 void GameMenu::GameOver(bool win) {
   engine::Log(std::string("GameMenu GameOver ") + (win ? "True" : "False"));
+  if (WinLoseMenu* end = winLoseMenu.get()) end->OpenWithBack(this);
   if (win)
     for (const auto& ref : powerupButton)
       if (PowerupButton* button = ref.get()) button->WinLevel();
 }
 
 void GameMenu::ShowGotAchievement() {
+  // The new-achievement window comes with the achievements screens; until it does the end
+  // screen follows at once.
   engine::Log("GameMenu ShowGotAchievement");
+  GameOver(!GameLogic::isLose());
 }
 
 void GameMenu::UsePowerup(int value) {
@@ -228,6 +243,29 @@ void GameMenu::OnCreate() {
   view = &GameMenuView::Build(*this);
   hintPopup = &HintPopup::Build(view->object());
   tempUpgradePopup = &TempUpgradePopup::Build(view->object());
+  BuildScreens();
+}
+
+void GameMenu::BuildScreens() {
+  engine::Object& root = battle_popup_look::ScreensCanvas(world());
+  LoadingMenu& loading = LoadingMenu::Build(root);
+  WaitMenu& wait = WaitMenu::Build(root, "BattleWaitMenu");
+  WaitMenu& lives = WaitMenu::Build(root, "BattleLivesMenu");
+  WaitMenu& confirm = WaitMenu::Build(root, "RestartExitMenu");
+  PauseMenu& pause = PauseMenu::Build(root);
+  pause.loadingMenu = &loading;
+  pause.waitMenu = &wait;
+  pause.healthMenu = &lives;
+  pause.restartExitMenu = &confirm;
+  pauseMenu = &pause;
+  WinLoseMenu& end = WinLoseMenu::Build(root);
+  end.loadingMenu = &loading;
+  end.waitMenu = &wait;
+  end.healthMenu = &lives;
+  winLoseMenu = &end;
+  // The dialogs are drawn over the screens that open them.
+  for (engine::Object* dialog : {&wait.object(), &lives.object(), &confirm.object()})
+    dialog->SetAsLastSibling();
 }
 
 void GameMenu::Tick() {

@@ -20,6 +20,8 @@
 
 class GameMenuView;
 class HintPopup;
+class PauseMenu;
+class WinLoseMenu;
 class PowerupButton;
 class TempUpgradePopup;
 
@@ -59,6 +61,9 @@ class GameMenu : public BaseMenu {
   engine::Ref<TempUpgradePopup> tempUpgradePopup;
   // The power-up highlight last asked for by the tutorial; -1 for none.
   int powerupHintAsked = -1;
+  // The pause screen and the end screen, on the battle screens' canvas (made with the menu).
+  engine::Ref<PauseMenu> pauseMenu;
+  engine::Ref<WinLoseMenu> winLoseMenu;
   // The three power-up buttons, by power-up id (made with the view).
   std::array<engine::Ref<PowerupButton>, 3> powerupButton;
 
@@ -89,14 +94,16 @@ class GameMenu : public BaseMenu {
   // UPGRADE_ENTITY) whose real level is `value`; closing the offer resumes it.
   void ShowTempUpgrade(int index, int value);
   // The pause button, the back key and the application going to the background: pauses the
-  // battle, unless a power-up highlight is showing.
+  // battle and opens the pause screen, unless a power-up highlight is showing or the continue
+  // offer is open (its countdown runs with the battle in play).
   void Pause();
   // The back key and back button: pauses (through Pause) while this screen is the active menu
   // by the framework's test; the screen never closes.
   void ClickBackButton() override;
   // Shown, the power-up buttons bring their counts and states in line at once.
   void SetActive(bool value) override;
-  // The hand-over to the result screen.
+  // The hand-over to the end screen: it opens over this screen; on a win the free power-up
+  // charges not spent go to the stock.
   void GameOver(bool win);
   // New achievements are queued: they are shown before the result screen.
   void ShowGotAchievement();
@@ -110,7 +117,7 @@ class GameMenu : public BaseMenu {
   void PowerupBought(int value, int count);
   void EarthQuake();
 
-  // Builds the screen's look under its object.
+  // Builds the screen's look under its object, and the battle's own screens.
   void OnCreate() override;
   void Tick() override;
 
@@ -119,4 +126,7 @@ class GameMenu : public BaseMenu {
 
   // Whether a power-up highlight is showing.
   bool powerupHintShowing() const;
+
+ private:
+  void BuildScreens();
 };

@@ -8,6 +8,7 @@
 #include "content/localized_ui_text.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic_raycaster.h"
 #include "engine/ui/image.h"
@@ -16,6 +17,7 @@
 #include "engine/ui/slider.h"
 #include "engine/ui/text.h"
 #include "engine/ui/ui_polygon.h"
+#include "screens/base_menu.h"
 #include "screens/button_only_left.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/game_menu.h"
@@ -46,7 +48,6 @@ constexpr Color kProgressColor{0.34f, 0.74f, 0.22f, 1};
 constexpr Color kWaveComing{0.9f, 0.18f, 0.16f, 1};
 constexpr Color kWavePassed{0.62f, 0.6f, 0.56f, 1};
 constexpr Color kPauseColor{0.98f, 0.62f, 0.16f, 1};
-constexpr Color kResumeColor{0.36f, 0.74f, 0.22f, 1};
 constexpr Color kCarrotColor{0.97f, 0.5f, 0.1f, 1};
 constexpr Color kLeafColor{0.3f, 0.7f, 0.2f, 1};
 constexpr Color kLostColor{0.55f, 0.52f, 0.5f, 1};
@@ -209,22 +210,6 @@ void BuildPauseButton(GameMenuView& view, Object& hud, GameMenu& menu) {
   view.pauseButton = &button;
 }
 
-void BuildPauseLayer(GameMenuView& view, Object& hud) {
-  engine::Image& dim =
-      ui_look::Panel(hud, "PauseLayer", Place::Fill(), {0.05f, 0.04f, 0.1f, 0.55f}, 0);
-  Object& layer = dim.object();
-  ui_look::Label(layer, "Title", Place::At(kCentre, kCentre, {0, 190}, {900, 160}),
-                 Interface(TEXT_ID::PAUSE), 120);
-  ButtonOnlyLeft& resume = ui_look::RoundButton(
-      layer, "ResumeButton", Place::At(kCentre, kCentre, {0, -50}, {240, 240}), kResumeColor, 120);
-  ui_look::Shape(resume.object(), "Play", Place::Fill(62), {{0.18f, 0}, {1, 0.5f}, {0.18f, 1}},
-                 Color::white(), 9);
-  resume.onClick.AddListener([] { GameLogic::UnPause(); });
-  view.pauseLayer = &layer;
-  view.resumeButton = &resume;
-  layer.SetActive(false);
-}
-
 }  // namespace
 
 GameMenuView& GameMenuView::Build(GameMenu& menu) {
@@ -236,13 +221,17 @@ GameMenuView& GameMenuView::Build(GameMenu& menu) {
   view.menu = &menu;
   view.canvas = &canvas;
 
-  BuildScore(view, hud);
-  BuildProgress(view, hud);
+  // Everything of the HUD sits on the field, whatever the window's shape: never in the bands
+  // beside or above it.
+  Object& field = ui_look::Node(hud, "Field", Place::At(kCentre, kCentre, {0, 0}, {0, 0}));
+  view.field = &field;
+  view.Layout();
+  BuildScore(view, field);
+  BuildProgress(view, field);
   view.carrotRow =
-      &ui_look::Node(hud, "Carrots", Place::At(kTop, kTop, {kBarSize.x / 2, -112}, {0, 0}));
-  BuildPauseButton(view, hud, menu);
-  PowerupPanel::Build(menu, hud);
-  BuildPauseLayer(view, hud);
+      &ui_look::Node(field, "Carrots", Place::At(kTop, kTop, {kBarSize.x / 2, -112}, {0, 0}));
+  BuildPauseButton(view, field, menu);
+  PowerupPanel::Build(menu, field);
   view.Refresh();
   return view;
 }
@@ -299,13 +288,30 @@ void GameMenuView::Refresh() {
 
   RefreshWaves();
   RefreshCarrots();
-  RefreshPauseLayer();
+}
+
+GameMenuView::FieldSize GameMenuView::FieldSizeFor(float canvasWidth, float canvasHeight,
+                                                   float viewHeight, float fieldRatio) {
+  constexpr float kFieldHeight = 6.4f;  // world units
+  if (viewHeight <= 0 || canvasHeight <= 0) return {canvasWidth, canvasHeight};
+  const float unitsPerWorld = canvasHeight / viewHeight;
+  const float height = std::min(canvasHeight, kFieldHeight * unitsPerWorld);
+  const float width = fieldRatio > 0
+                          ? std::min(canvasWidth, fieldRatio * kFieldHeight * unitsPerWorld)
+                          : canvasWidth;
+  return {width, height};
 }
 
 void GameMenuView::Layout() {
   const engine::Canvas* c = canvas.get();
   if (!c) return;
-  const BarSpan span = BarSpanFor(c->rect().width);
+  const engine::Camera* camera = engine::Camera::main();
+  const FieldSize size =
+      FieldSizeFor(c->rect().width, c->rect().height, camera ? 2 * camera->orthographicSize : 6.4f,
+                   BaseMenu::ratio);
+  if (Object* f = field.get())
+    f->GetComponent<engine::RectTransform>()->sizeDelta = {size.width, size.height};
+  const BarSpan span = BarSpanFor(size.width);
   if (Object* p = progress.get()) {
     auto* rt = p->GetComponent<engine::RectTransform>();
     rt->anchoredPosition.x = span.offset;
@@ -364,12 +370,4 @@ void GameMenuView::RefreshCarrots() {
     if (Object* killed = check->Find("Killed")) killed->SetActive(state.sprite == 0);
     if (Object* escaped = check->Find("Escaped")) escaped->SetActive(state.sprite == 1);
   }
-}
-
-void GameMenuView::RefreshPauseLayer() {
-  const GameMenu* m = menu.get();
-  Object* layer = pauseLayer.get();
-  if (!m || !layer) return;
-  layer->SetActive(GameLogic::phase() == GAME_PHASE::PAUSE && !m->powerupHintShowing() &&
-                   BaseMenu::activePopupMenu() == nullptr);
 }

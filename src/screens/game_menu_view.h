@@ -5,12 +5,9 @@
 // the level's boss or kind at its end; under it the carrot marks of a carrot level; at the
 // top right the pause button.
 //
-// While the battle stands paused and no popup is open, a dimmed layer with the pause title
-// and a resume button lies over everything, so that a paused battle can always be resumed.
-//
 // Sizes are canvas units of a canvas 1280 units high (the canvas scaler), so the screen keeps
-// its proportions and its text stays sharp at any window size. Only the buttons and the pause
-// layer take presses; everything else lets them through to the battlefield.
+// its proportions and its text stays sharp at any window size. Only the buttons take presses;
+// everything else lets them through to the battlefield.
 #pragma once
 
 #include <array>
@@ -49,9 +46,20 @@ class GameMenuView : public engine::Component {
     float width;
   };
   static BarSpan BarSpanFor(float canvasWidth);
+  // The field's size in canvas units on a canvas of that size, for a view `viewHeight` world
+  // units high and a field `fieldRatio` times as wide as its 6.4 units: the whole canvas on a
+  // screen of the field's shape, less the bands on any other.
+  struct FieldSize {
+    float width;
+    float height;
+  };
+  static FieldSize FieldSizeFor(float canvasWidth, float canvasHeight, float viewHeight,
+                                float fieldRatio);
 
   engine::Ref<GameMenu> menu;
   engine::Ref<engine::Canvas> canvas;
+  // The part of the canvas over the field; the HUD's parts are placed in it.
+  engine::Ref<engine::Object> field;
   engine::Ref<engine::Text> scoreText;
   engine::Ref<engine::Object> progress;
   std::array<engine::Ref<engine::Slider>, 2> sliders;
@@ -62,8 +70,6 @@ class GameMenuView : public engine::Component {
   engine::Ref<engine::Object> carrotRow;
   std::vector<engine::Ref<engine::Object>> carrotMarks;
   engine::Ref<ButtonOnlyLeft> pauseButton;
-  engine::Ref<engine::Object> pauseLayer;
-  engine::Ref<engine::Button> resumeButton;
 
   void OnActivate() override;
   void LateTick() override;
@@ -74,6 +80,5 @@ class GameMenuView : public engine::Component {
   void Layout();
   void RefreshWaves();
   void RefreshCarrots();
-  void RefreshPauseLayer();
   std::vector<float> shownWaves_;
 };

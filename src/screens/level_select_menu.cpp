@@ -1,12 +1,17 @@
 #include "screens/level_select_menu.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 
 #include "battle/const.h"
 #include "battle/game_logic.h"
+#include "battle/level_end.h"
+#include "content/all_briefing.h"
+#include "content/briefing.h"
 #include "content/localized_texts.h"
 #include "content/menu_texts.h"
+#include "economy/discount.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
 #include "engine/core/log.h"
@@ -82,6 +87,8 @@ bool LevelSelectMenu::RefillLives() {
   return true;
 }
 
+bool& LevelSelectMenu::needMove = LevelEnd::needMove;
+
 // --- The screen.
 
 void LevelSelectMenu::SetActive(bool value) {
@@ -104,14 +111,31 @@ void LevelSelectMenu::Setup() {
       button->SetStarCount(ShownStars(id));
 
   // The avatar stands on the current level, or on the one before while its location is shut.
-  const int standOn =
-      Upgrade::WasLocationUnlocked(current / 30) ? current : std::max(0, current - 1);
-  if (Object* avatar = myAvatar.get())
-    if (LevelButtonNew* button = buttons[static_cast<size_t>(standOn)].get()) {
-      avatar->SetParent(button->object().parent(), false);
-      avatar->GetComponent<engine::RectTransform>()->anchoredPosition =
-          ButtonPosition(standOn % 30) + engine::Vec2{0, 110};
+  // After a first win it stands on the won level and walks.
+  const bool open = Upgrade::WasLocationUnlocked(current / 30);
+  const int standOn = open ? current : std::max(0, current - 1);
+  auto buttonAt = [this](int id) -> LevelButtonNew* {
+    return id >= 0 && id < static_cast<int>(buttons.size()) ? buttons[static_cast<size_t>(id)].get()
+                                                            : nullptr;
+  };
+  currButton = buttonAt(current);
+  prevButton = current > 0 ? buttonAt(current - 1) : nullptr;
+  _time = 0;
+  if (needMove && prevButton.get() && current > 0) {
+    _time = 1;
+    if (!open) {
+      currButton.reset();
+    } else {
+      if (LevelButtonNew* c = currButton.get()) c->SetStarCount(-1);
+      prevButton->SetStarCount(0);
     }
+    PlaceAvatar(current - 1);
+  } else {
+    PlaceAvatar(standOn);
+  }
+  PlaceBosses(_time > 0 ? current - 1 : current);
+  needMove = _time > 0;
+  ShowFlag(current);
 
   const int stars = Kelto_Progress::GetStarCount();
   for (int l = 1; l < kLocations; ++l) {
@@ -149,8 +173,168 @@ void LevelSelectMenu::ShowLives() {
   }
 }
 
+void LevelSelectMenu::PlaceAvatar(int levelId, engine::Vec2 offset) {
+  Object* avatar = myAvatar.get();
+  if (!avatar || levelId < 0 || levelId >= static_cast<int>(buttons.size())) return;
+  LevelButtonNew* button = buttons[static_cast<size_t>(levelId)].get();
+  if (!button) return;
+  avatar->SetParent(button->object().parent(), false);
+  avatar->GetComponent<engine::RectTransform>()->anchoredPosition =
+      ButtonPosition(levelId % 30) + engine::Vec2{0, 110} + offset;
+}
+
+const std::array<BOSS_TYPE, 5> LevelSelectMenu::kBossKinds{BOSS_TYPE::DEFAULT, BOSS_TYPE::DRACULA,
+                                                           BOSS_TYPE::ZOMBOPOLEON, BOSS_TYPE::DYSON,
+                                                           BOSS_TYPE::KING};
+
+namespace {
+constexpr engine::Vec2 kBossOffset{-60, 100};
+constexpr int kLastBossSearch = 119;
+}  // namespace
+
+bool LevelSelectMenu::IsBossLevel(BOSS_TYPE kind, int levelId) {
+  if (levelId < 0) return false;
+  return CONST::MUST_BOSS_DIE(kind, levelId / 30, levelId % 30) ||
+         CONST::MUST_BOSS_RETIRE(kind, levelId / 30, levelId % 30);
+}
+
+int LevelSelectMenu::NextBossLevel(BOSS_TYPE kind, int from) {
+  for (int j = std::max(0, from); j <= kLastBossSearch; ++j)
+    if (IsBossLevel(kind, j)) return j;
+  return -1;
+}
+
+bool LevelSelectMenu::PlaceAt(Object& object, int levelId, engine::Vec2 offset) {
+  LevelButtonNew* button = levelId >= 0 && levelId < static_cast<int>(buttons.size())
+                               ? buttons[static_cast<size_t>(levelId)].get()
+                               : nullptr;
+  if (!button) {
+    object.SetActive(false);
+    return false;
+  }
+  object.SetParent(button->object().parent(), false);
+  object.GetComponent<engine::RectTransform>()->anchoredPosition =
+      ButtonPosition(levelId % 30) + offset;
+  object.transform().SetLocalScale({1, 1, 1});
+  return true;
+}
+
+void LevelSelectMenu::PlaceBosses(int from) {
+  _bossMoveTo = -1;
+  _bossMove.reset();
+  for (size_t k = 0; k < bossAvatars.size(); ++k) {
+    Object* avatar = bossAvatars[k].get();
+    if (!avatar) continue;
+    const BOSS_TYPE kind = kBossKinds[k];
+    if (IsBossLevel(kind, from) && from <= 87 &&
+        Kelto_Progress::GetLevelPoints(from / 30, from % 30) > 0) {
+      // The boss was just beaten: it stands there and goes on with the walk.
+      avatar->SetActive(PlaceAt(*avatar, from, kBossOffset));
+      _bossMove = avatar;
+      _bossMoveTo = NextBossLevel(kind, from + 1);
+      continue;
+    }
+    const int j = NextBossLevel(kind, from);
+    const bool shown = j >= 0 && j < kLevelCount &&
+                       Kelto_Progress::GetLevelPoints(j / 30, j % 30) <= 0 &&
+                       PlaceAt(*avatar, j, kBossOffset);
+    avatar->SetActive(shown);
+  }
+}
+
+std::string LevelSelectMenu::NoveltyIcon(int levelId) {
+  const Briefing& briefing = AllBriefing::Get(levelId);
+  if (briefing.lectures.empty()) return "";
+  const int desk = static_cast<int>(briefing.lectures.front().deskObject);
+  if (desk < 0 || desk >= static_cast<int>(Briefing::TEXTURE_NAMES.size())) return "";
+  return BriefingMenu::IconFor(std::string(Briefing::TEXTURE_NAMES[static_cast<size_t>(desk)]));
+}
+
+int LevelSelectMenu::NoveltyLevel(int from) {
+  for (int k = std::max(0, from); k < kLevelCount; ++k) {
+    if (Kelto_Progress::GetLevelPoints(k / 30, k % 30) > 0 ||
+        Kelto_Progress::WasPlayed(k / 30, k % 30))
+      continue;
+    if (!NoveltyIcon(k).empty()) return k;
+  }
+  return -1;
+}
+
+void LevelSelectMenu::ShowFlag(int current) {
+  Object* pennant = flag.get();
+  if (!pennant) return;
+  const int k = NoveltyLevel(current);
+  LevelButtonNew* button = k >= 0 && k < static_cast<int>(buttons.size())
+                               ? buttons[static_cast<size_t>(k)].get()
+                               : nullptr;
+  pennant->SetActive(button != nullptr);
+  if (!button) return;
+  pennant->SetParent(button->object().parent(), false);
+  pennant->GetComponent<engine::RectTransform>()->anchoredPosition =
+      ButtonPosition(k % 30) + engine::Vec2{62, 96};
+  if (engine::Image* icon = flagIcon.get()) icon->sprite = NoveltyIcon(k);
+}
+
+engine::Vec2 LevelSelectMenu::WalkPoint(engine::Vec2 from, engine::Vec2 to, float u) {
+  u = std::clamp(u, 0.0f, 1.0f);
+  const float t = u * u * (3 - 2 * u);
+  constexpr float kHop = 70;
+  return from + (to - from) * t + engine::Vec2{0, kHop * std::sin(3.14159265f * u)};
+}
+
+int LevelSelectMenu::WalkStars(int stars, float time) {
+  return std::min(stars, static_cast<int>((1 - time) * 5));
+}
+
+void LevelSelectMenu::TickWalk() {
+  if (Object* blocker = lockInput.get()) blocker->SetActive(_time > 0);
+  if (_time <= 0) return;
+  _time -= time().deltaTime / kWalkSeconds;
+  const int c = GameLogic::levelLocationNumber();
+  const int p = c - 1;
+  LevelButtonNew* curr = currButton.get();
+  if (_time <= 0.25f && curr) curr->SetStarCount(0);
+  if (Object* boss = _bossMove.get(); boss && _bossMoveTo < 0) {
+    // A boss with no later level swells and is gone.
+    const float u = 1 - std::max(_time, 0.0f);
+    const float s = std::max(1 + 10 * u - 50 * u * u, 0.0f);
+    boss->transform().SetLocalScale({s, s, 1});
+  }
+  if (_time <= 0 || (_time < 0.725f && !curr)) {
+    _time = 0;
+    needMove = false;
+    if (Object* boss = _bossMove.get()) {
+      const bool shown =
+          _bossMoveTo >= 0 && _bossMoveTo < kLevelCount && PlaceAt(*boss, _bossMoveTo, kBossOffset);
+      boss->SetActive(shown);
+    }
+    if (Object* blocker = lockInput.get()) blocker->SetActive(false);
+    if (curr) {
+      PlaceAvatar(c);
+      if (LevelButtonNew* prev = prevButton.get())
+        prev->SetStarCount(Kelto_Progress::GetLevelStars(p / 30, p % 30));
+      Discount::StartNext();
+      Discount::RemoveUnavailable();
+      PlayLevel(c);
+    }
+    return;
+  }
+  if (!curr) return;
+  const int stars = Kelto_Progress::GetLevelStars(p / 30, p % 30);
+  if (LevelButtonNew* prev = prevButton.get())
+    prev->SetStarCount(c % 30 == 0 ? stars : WalkStars(stars, _time));
+  // Across two pages the avatar goes straight to the new one.
+  if (c % 30 == 0) {
+    PlaceAvatar(c);
+    return;
+  }
+  const engine::Vec2 from = ButtonPosition(p % 30), to = ButtonPosition(c % 30);
+  PlaceAvatar(p, WalkPoint(from, to, 1 - _time) - from);
+}
+
 void LevelSelectMenu::Tick() {
   CurrencyMenu::Tick();
+  TickWalk();
   livesClock_ -= time().deltaTime;
   if (livesClock_ > 0) return;
   livesClock_ = 1;
@@ -226,6 +410,7 @@ void LevelSelectMenu::AnswerLifes(bool yes) {
 }
 
 void LevelSelectMenu::ClickBackButton() {
+  if (_time > 0) return;
   const bool front = activePopupMenu() == this || (!activePopupMenu() && activeMenu() == this);
   if (!front) return;
   if (BaseMenu* main = mainMenu.get()) main->Open();
@@ -307,6 +492,30 @@ LevelSelectMenu& LevelSelectMenu::Build(Object& root) {
     lock.unlockButton = &unlock.object();
   }
 
+  static constexpr const char* kBossPictures[] = {"avatar_boss_default", "avatar_boss_dracula",
+                                                  "avatar_boss_zombopoleon", "avatar_boss_dyson",
+                                                  "avatar_boss_king"};
+  for (size_t k = 0; k < menu.bossAvatars.size(); ++k) {
+    Object& boss =
+        menu_look::Picture(self, std::string("BossAvatar_") + std::to_string(k),
+                           Place::At(kCentre, kCentre, {0, 0}, {110, 110}), kBossPictures[k])
+            .object();
+    boss.SetActive(false);
+    menu.bossAvatars[k] = &boss;
+  }
+
+  // The novelty flag: a pole with a pennant carrying the new thing's picture.
+  Object& flag = ui_look::Node(self, "NoveltyFlag", Place::At(kCentre, {0, 0}, {0, 0}, {120, 150}));
+  ui_look::Panel(flag, "Pole", Place::At({0, 0}, {0, 0}, {0, 0}, {10, 150}),
+                 {0.98f, 0.94f, 0.85f, 1}, 4)
+      .raycastTarget = false;
+  ui_look::Shape(flag, "Pennant", Place::At({0, 1}, {0, 1}, {8, 0}, {110, 90}),
+                 {{0, 0}, {1, 0.5f}, {0, 1}}, menu_look::kRed, 5);
+  menu.flagIcon =
+      &menu_look::Picture(flag, "Icon", Place::At({0, 1}, {0.5f, 0.5f}, {44, -45}, {62, 62}), "");
+  menu.flag = &flag;
+  flag.SetActive(false);
+
   menu.myAvatar =
       &menu_look::Picture(self, "Avatar", Place::At(kCentre, kCentre, {0, 0}, {110, 110}),
                           "icon_sunflower")
@@ -349,6 +558,11 @@ LevelSelectMenu& LevelSelectMenu::Build(Object& root) {
   });
 
   menu.BuildCounters(self);
+  // Over everything: while the avatar walks nothing can be pressed.
+  engine::Image& blocker =
+      ui_look::Panel(self, "WalkLock", Place::Fill(), engine::Color::clear(), 0);
+  blocker.object().SetActive(false);
+  menu.lockInput = &blocker.object();
   self.SetActive(false);
   return menu;
 }

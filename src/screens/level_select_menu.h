@@ -7,6 +7,15 @@
 // to the next one) sit at the bottom; their control opens the lives dialog, where two medals
 // refill them. A level's press opens its briefing.
 //
+// After the first win of a level the map plays a walk as it opens: the player's avatar hops
+// along the path from the won level to the next while the won level's stars come one by one,
+// the next button opens in the last quarter, and the next level's briefing then opens by
+// itself. A walk towards a level of a location still shut stops early and opens nothing.
+// Each boss kind's avatar stands on its next boss level not yet won; a boss just beaten walks on
+// with the player's avatar (or vanishes when it has no later level).
+// At most one novelty flag stands on the map: on the first level from the current one on that
+// brings something new (its briefing has a desk object) and has not been played.
+//
 // Stable control names for scripts: "Level_0" .. "Level_89" (those of the page shown),
 // "NextLocation", "PrevLocation", "MapBack", "LivesButton", "UnlockLocation_1",
 // "UnlockLocation_2".
@@ -16,11 +25,13 @@
 #include <string>
 #include <vector>
 
+#include "battle/boss_type.h"
 #include "engine/core/handle.h"
 #include "engine/math/vec.h"
 #include "screens/currency_menu.h"
 
 namespace engine {
+class Image;
 class Object;
 class Text;
 }  // namespace engine
@@ -55,6 +66,17 @@ class LevelSelectMenu : public CurrencyMenu {
   // Index = location; entry 0 is not used.
   std::array<LocationLock, kLocations> locationLocks;
   engine::Ref<engine::Object> myAvatar;
+  // One avatar per boss kind, in the order of kBossKinds; the one that moves in a walk, and
+  // the level id it goes to (-1: it vanishes).
+  std::array<engine::Ref<engine::Object>, 5> bossAvatars;
+  engine::Ref<engine::Object> _bossMove;
+  int _bossMoveTo = -1;
+  static const std::array<BOSS_TYPE, 5> kBossKinds;
+  // The novelty flag with its icon ("NoveltyFlag", its picture "Icon").
+  engine::Ref<engine::Object> flag;
+  engine::Ref<engine::Image> flagIcon;
+  // Takes every press while a walk runs.
+  engine::Ref<engine::Object> lockInput;
   engine::Ref<engine::Object> nextLocation;
   engine::Ref<engine::Object> prevLocation;
   engine::Ref<engine::Text> livesCount;
@@ -67,6 +89,15 @@ class LevelSelectMenu : public CurrencyMenu {
 
   // The location whose page is shown.
   int shownLocation = 0;
+  // The walk: 1 down to 0 over kWalkSeconds; 0 when none runs.
+  float _time = 0;
+  // The walk's destination (none towards a shut location) and start.
+  engine::Ref<LevelButtonNew> currButton;
+  engine::Ref<LevelButtonNew> prevButton;
+  static constexpr float kWalkSeconds = 2.75f;
+  // The next showing of the map plays a walk: set by the battle at a first win (it is the
+  // battle's flag), cleared when a walk ends.
+  static bool& needMove;
 
   void SetActive(bool value) override;
   void Tick() override;
@@ -100,6 +131,20 @@ class LevelSelectMenu : public CurrencyMenu {
   // Where level `level` (0..29) of a location sits on its page, in canvas units from the
   // page's centre; the page pictures draw their paths through these points.
   static engine::Vec2 ButtonPosition(int level);
+  // Whether level id `levelId` is a boss level of `kind` (the boss must die or retire there).
+  static bool IsBossLevel(BOSS_TYPE kind, int levelId);
+  // The first boss level of `kind` from `from` on (up to 119); -1 for none.
+  static int NextBossLevel(BOSS_TYPE kind, int from);
+  // The level from `from` on (up to 89) that shows the novelty flag: the first that brings a
+  // new thing and was neither won nor played; -1 for none.
+  static int NoveltyLevel(int from);
+  // The picture of what level `levelId` brings; empty for nothing.
+  static std::string NoveltyIcon(int levelId);
+  // Where the avatar stands at the walk's share `u` (0 start, 1 end) between two button
+  // points: eased along the line, with a hop in the middle.
+  static engine::Vec2 WalkPoint(engine::Vec2 from, engine::Vec2 to, float u);
+  // Stars the won level shows at walk time `time` (1 down to 0) of its `stars`.
+  static int WalkStars(int stars, float time);
   // Refills the lives for two medals. Refused (false, nothing spent) while the lives are
   // full or the medals fall short.
   static bool RefillLives();
@@ -109,5 +154,12 @@ class LevelSelectMenu : public CurrencyMenu {
 
  private:
   void ShowLives();
+  void PlaceAvatar(int levelId, engine::Vec2 offset = {});
+  void ShowFlag(int current);
+  void PlaceBosses(int from);
+  // Puts `object` on button `levelId`'s page at the button, `offset` from it; false (and the
+  // object hidden) when the level has no button.
+  bool PlaceAt(engine::Object& object, int levelId, engine::Vec2 offset);
+  void TickWalk();
   float livesClock_ = 0;
 };

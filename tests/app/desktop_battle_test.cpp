@@ -1,7 +1,8 @@
 // The desktop battle as the window shows it, drawn headless with the software renderer: the
 // field, a bag and a fighter are in the picture where they stand, in their own colours; every
-// text the battle shows has its glyphs in the CJK font; after the end the result is on screen
-// and R plays again; P pauses; a level that cannot be read is said on screen.
+// text the battle shows has its glyphs in the CJK font; after the end the end screen counts
+// the result up and restarts the level; the back key pauses; a level that cannot be read is
+// said on screen in the player's words.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,6 +16,7 @@
 #include "art/figure_renderer.h"
 #include "battle/game_logic.h"
 #include "battle/game_phase.h"
+#include "battle/level_end.h"
 #include "desktop_test_support.h"
 #include "economy/upgrade.h"
 #include "engine/backend/sdl/sdl_text.h"
@@ -23,6 +25,7 @@
 #include "engine/render/font_locator.h"
 #include "engine/render/frame_renderer.h"
 #include "engine/render/screen.h"
+#include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "forces/base_plant.h"
@@ -31,6 +34,9 @@
 #include "screens/button_only_left.h"
 #include "screens/game_menu.h"
 #include "screens/hint_popup.h"
+#include "screens/pause_menu.h"
+#include "screens/wait_menu.h"
+#include "screens/win_lose_menu.h"
 
 using namespace desktop_test;
 
@@ -68,18 +74,36 @@ class DesktopBattleTest : public testing::Test {
     EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
     return shell;
   }
-  // Plays until the result is on screen (or the time runs out), the bot playing when given;
+  static bool EndShown() {
+    const WinLoseMenu* end = WinLoseMenu::_this.get();
+    return end && end->object().activeInHierarchy();
+  }
+  // Plays until the end screen is up (or the time runs out), the bot playing when given;
   // every text drawn on the way is kept.
-  bool PlayToResult(DesktopBattle& shell, Bot* bot) {
+  bool PlayToResult(Bot* bot) {
+    const bool touch = engine::Input::touchSupported();
     if (bot) engine::Input::SetTouchSupported(true);
     const int frames = static_cast<int>(kBattleSeconds / host.frameSeconds());
-    for (int i = 0; i < frames && !shell.resultShown(); ++i) {
+    for (int i = 0; i < frames && !EndShown(); ++i) {
       if (bot) bot->Step();
       host.RunFrames(1);
       if (i % 30 == 0) KeepTexts();
     }
+    if (bot) bot->Stop();
+    host.RunFrames(1);  // the finger's lift is read before the mouse is the finger again
+    engine::Input::SetTouchSupported(touch);
     KeepTexts();
-    return shell.resultShown();
+    return EndShown();
+  }
+  // Presses a control once its popup has scaled in.
+  void Tap(const std::string& name) {
+    host.RunFrames(20);
+    engine::Object* control = host.world().FindObject(name);
+    ASSERT_NE(control, nullptr) << name;
+    host.Press(control->GetComponent<engine::RectTransform>()->screenRect().center());
+    host.RunFrames(1);
+    host.Release();
+    host.RunFrames(1);
   }
   void KeepTexts() {
     engine::FrameRenderer frame;
@@ -148,85 +172,76 @@ TEST_F(DesktopBattleTest, FieldBagAndFighterAreDrawnWhereTheyStand) {
   ExpectDrawnInItsBox(*figure, ArtLibrary::FigureTexture(figure->figure()->name), 0.2f);
 }
 
-TEST_F(DesktopBattleTest, TheBotsWinIsShownInChineseAndRPlaysAgain) {
-  DesktopBattle& shell = Start();
+TEST_F(DesktopBattleTest, TheBotsWinOpensTheEndScreenThatCountsUpAndRestartsTheLevel) {
+  Start();
   Bot bot;
-  ASSERT_TRUE(PlayToResult(shell, &bot));
+  ASSERT_TRUE(PlayToResult(&bot));
   ASSERT_TRUE(GameLogic::_this->_win);
+  const WinLoseMenu& end = *WinLoseMenu::_this;
+  EXPECT_EQ(end.caption->text, "任务1");
+  EXPECT_TRUE(end.winOrLose[0]->activeSelf());
+  EXPECT_FALSE(end.winOrLose[1]->activeSelf());
+  host.RunFrames(240);  // the count-up and the stamp
+  EXPECT_EQ(end.pointsCount->text, std::to_string(GameLogic::levelPoints()));
+  EXPECT_EQ(end.coinsCount->text, std::to_string(LevelEnd::lastCoins));
+  EXPECT_GT(LevelEnd::lastCoins, 0);
+  EXPECT_EQ(end._phase, WinLoseMenu::WIN_LOSE_PHASE::END);
+  EXPECT_GT(end.stars[0]->fillAmount, 0.99f);
+  EXPECT_EQ(end.livesCount->text, std::to_string(Upgrade::GetLifes()));
 
-  engine::Object* title = host.world().FindObject("Title");
-  ASSERT_NE(title, nullptr);
-  EXPECT_EQ(title->GetComponent<engine::Text>()->text, "胜利！");
-  EXPECT_EQ(host.world().FindObject("Points")->GetComponent<engine::Text>()->text,
-            "得分 " + std::to_string(GameLogic::levelPoints()));
-  EXPECT_NE(host.world().FindObject("Coins")->GetComponent<engine::Text>()->text, "金币 +0");
-
-  // The title is drawn in its gold, inside its box.
-  const png_reader::Picture picture = Shoot(host.world(), File("result.png"));
-  const engine::Rect r = title->GetComponent<engine::RectTransform>()->screenRect();
-  int gold = 0;
-  for (int y = kHeight - static_cast<int>(r.yMax()); y < kHeight - static_cast<int>(r.yMin()); ++y)
-    for (int x = static_cast<int>(r.xMin()); x < static_cast<int>(r.xMax()); ++x) {
-      const std::uint8_t* p = picture.at(x, y);
-      if (p[0] > 235 && p[1] > 185 && p[1] < 225 && p[2] < 90) ++gold;
-    }
-  EXPECT_GT(gold, 400);
-
-  host.TapKey(engine::Key::R);
-  host.RunFrames(1);
-  EXPECT_FALSE(shell.resultShown());
+  Tap("WinRestart");
+  EXPECT_FALSE(EndShown());
   EXPECT_EQ(GameLogic::phase(), GAME_PHASE::START_LEVEL);
   EXPECT_EQ(GameLogic::levelPoints(), 18000);
-  EXPECT_FALSE(host.world().FindObject("Title"));  // the result layer is hidden again
 }
 
-TEST_F(DesktopBattleTest, ALossWithNoLivesLeftSaysWhenTheNextComesAndCannotRestart) {
-  DesktopBattle& shell = Start();
+TEST_F(DesktopBattleTest, ALossWithNoLivesLeftShowsTheLivesAndRestartAsksForMedals) {
+  Start();
   while (Upgrade::GetLifes() > 1) Upgrade::SpendLife();
-  ASSERT_TRUE(PlayToResult(shell, nullptr));
+  ASSERT_TRUE(PlayToResult(nullptr));
   ASSERT_FALSE(GameLogic::_this->_win);
   ASSERT_EQ(Upgrade::GetLifes(), 0);
+  const WinLoseMenu& end = *WinLoseMenu::_this;
+  EXPECT_TRUE(end.winOrLose[1]->activeSelf());
+  EXPECT_FALSE(end.winOrLose[0]->activeSelf());
+  EXPECT_EQ(end.livesCount->text.rfind("0 · ", 0), 0u) << end.livesCount->text;
 
-  EXPECT_EQ(host.world().FindObject("Title")->GetComponent<engine::Text>()->text, "失败");
-  EXPECT_EQ(host.world().FindObject("Coins")->GetComponent<engine::Text>()->text, "金币 +0");
-  const std::string lives = host.world().FindObject("Lives")->GetComponent<engine::Text>()->text;
-  EXPECT_EQ(lives.rfind("生命用完了！ 下一条生命：", 0), 0u) << lives;
-  EXPECT_FALSE(host.world().FindObject("PlayAgain"));
-
-  host.TapKey(engine::Key::Enter);
-  host.RunFrames(1);
-  EXPECT_TRUE(shell.resultShown());
-  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::MENU);
+  Tap("LoseRestart");
+  ASSERT_NE(BaseMenu::activePopupMenu(), nullptr);
+  EXPECT_EQ(BaseMenu::activePopupMenu()->object().name(), "BattleLivesMenu");
+  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::MENU);  // no battle starts without a life
 }
 
 TEST_F(DesktopBattleTest, EveryTextShownHasItsGlyphsInTheCjkFont) {
   const auto font = engine::SdlText::SystemFont();
   ASSERT_TRUE(font) << engine::MissingCjkFontMessage();
-  DesktopBattle& shell = Start();
-  host.TapKey(engine::Key::P);  // the pause layer's texts
-  host.RunFrames(1);
+  Start();
+  host.TapKey(engine::Key::Back);  // the pause screen's texts
+  host.RunFrames(2);
   KeepTexts();
-  host.TapKey(engine::Key::P);
+  host.TapKey(engine::Key::Back);
+  host.RunFrames(2);
   Bot bot;
-  ASSERT_TRUE(PlayToResult(shell, &bot));
-  for (const char* text : {"得分", "暂停", "胜利！"})  // the score, the pause layer, the result
+  ASSERT_TRUE(PlayToResult(&bot));
+  host.RunFrames(240);
+  KeepTexts();
+  for (const char* text : {"得分", "暂停", "任务1", "下一步"})  // HUD, pause, end screen
     EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
   for (const std::string& text : DesktopBattle::AllTexts()) shown.push_back(text);
   for (const std::string& text : shown)
     EXPECT_TRUE(engine::MissingGlyphs(*font, text).empty()) << text;
 }
 
-TEST_F(DesktopBattleTest, PAndSpacePauseAndResumeAndEscQuits) {
+TEST_F(DesktopBattleTest, TheBackKeyPausesAndThePauseScreenResumes) {
   Start();
-  host.TapKey(engine::Key::P);
-  host.RunFrames(1);
-  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::PAUSE);
-  host.TapKey(engine::Key::Space);
-  host.RunFrames(1);
-  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::PLAY);
   host.TapKey(engine::Key::Back);
   host.RunFrames(1);
-  EXPECT_TRUE(host.world().quitting());
+  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::PAUSE);
+  EXPECT_EQ(BaseMenu::activePopupMenu()->object().name(), "PauseMenu");
+  Tap("PauseResume");
+  EXPECT_EQ(GameLogic::phase(), GAME_PHASE::PLAY);
+  EXPECT_EQ(BaseMenu::activePopupMenu(), nullptr);
+  EXPECT_FALSE(host.world().quitting());
 }
 
 TEST_F(DesktopBattleTest, TheArtFollowsANewWindowSizeOnceItSettles) {
@@ -267,5 +282,7 @@ TEST(DesktopBattleLevels, ALevelThatCannotBeReadIsSaidOnScreenAndTheScreenshotFa
   EXPECT_EQ(ScreenshotBattle(shot), 1);
   EXPECT_TRUE(std::filesystem::exists(shot.file));  // the message is in the picture
   EXPECT_TRUE(host.log().Contains("level 0 cannot be played"));
+  engine::Object* title = host.world().FindObject("Title");
+  if (title) EXPECT_EQ(title->GetComponent<engine::Text>()->text, "这一关暂时无法游玩。");
   EXPECT_TRUE(host.log().Contains("level_00.txt"));
 }

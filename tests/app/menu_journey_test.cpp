@@ -129,7 +129,12 @@ TEST_F(MenuJourney, AfterTheIntroPlayOpensTheMapAndLeavingTheBattleLeadsBackToIt
   CloseTheOpeningHint();
   ASSERT_TRUE(host.RunUntil([] { return GameLogic::phase() == GAME_PHASE::PLAY; }, 10));
   EXPECT_EQ(0, GameLogic::levelLocationNumber());
+  // The back key pauses; the pause screen's exit asks first, then leads to the map.
   Key(engine::Key::Back);
+  EXPECT_EQ("PauseMenu", Popup());
+  Tap("PauseExit");
+  EXPECT_EQ("RestartExitMenu", Popup());
+  Tap("RestartExitMenuOk");
   ASSERT_TRUE(
       host.RunUntil([] { return MenuController::ActiveMenuName() == "LevelSelectMenu"; }, 5));
   EXPECT_FALSE(GameLogic::inGame());

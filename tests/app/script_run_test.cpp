@@ -75,23 +75,23 @@ bool HasControl(const std::vector<std::string>& controls, const std::string& nam
   return false;
 }
 
-TEST_F(ScriptRunTest, TapsThePauseButtonAndResumesFromThePauseLayer) {
+TEST_F(ScriptRunTest, TapsThePauseButtonAndResumesFromThePauseScreen) {
   const ScriptRun run =
       Run("# pause and resume the first battle\n"
           "120 controls\n"
           "121 tap PauseButton\n"
-          "130 controls   # the pause layer is up\n"
-          "131 tap ResumeButton\n"
-          "140 controls\n"
-          "140 state\n");
+          "150 controls   # the pause screen is up\n"
+          "151 tap PauseResume\n"
+          "160 controls\n"
+          "160 state\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> controls = LinesStarting(run.out, "control: ");
-  // Before the pause, the pause button only; during it, the resume button too; after it,
-  // the pause button only again.
-  ASSERT_EQ(controls.size(), 4u) << run.out;
+  // Before the pause, the pause button only; during it, the pause screen's controls; after
+  // it, the pause button only again.
+  ASSERT_GE(controls.size(), 4u) << run.out;
   EXPECT_EQ(controls[0], "control: PauseButton 1190 18 70 70");
-  EXPECT_TRUE(HasControl({controls[1], controls[2]}, "ResumeButton")) << run.out;
-  EXPECT_EQ(controls[3], controls[0]);
+  EXPECT_TRUE(HasControl(controls, "PauseResume")) << run.out;
+  EXPECT_EQ(controls.back(), controls[0]);
   EXPECT_EQ(
       LinesStarting(run.out, "state: "),
       std::vector<std::string>{
@@ -99,16 +99,15 @@ TEST_F(ScriptRunTest, TapsThePauseButtonAndResumesFromThePauseLayer) {
 }
 
 TEST_F(ScriptRunTest, ClicksAndKeysReachTheBattle) {
-  // A click on the pause button's centre in window pixels, then the P key resumes.
+  // A click on the pause button's centre in window pixels, then the back key resumes.
   const ScriptRun run =
       Run("120 click 1225 53\n"
-          "130 controls\n"
-          "131 key P\n"
-          "140 controls\n");
+          "150 controls\n"
+          "151 key Esc\n"
+          "160 controls\n");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> controls = LinesStarting(run.out, "control: ");
-  ASSERT_EQ(controls.size(), 3u) << run.out;
-  EXPECT_TRUE(HasControl(controls, "ResumeButton"));
+  EXPECT_TRUE(HasControl(controls, "PauseResume"));
   EXPECT_EQ(controls.back().rfind("control: PauseButton", 0), 0u);
 }
 
@@ -132,10 +131,12 @@ TEST_F(ScriptRunTest, AMissingControlIsSaidAndTheRunGoesOn) {
   EXPECT_EQ(LinesStarting(run.out, "state: ").size(), 1u);
 }
 
-TEST_F(ScriptRunTest, QuitEndsTheRunAndTheBackKeyQuitsTheBattle) {
+TEST_F(ScriptRunTest, QuitEndsTheRunAndTheBackKeyPausesTheBattle) {
   EXPECT_EQ(LinesStarting(Run("10 state\n20 quit\n30 state\n").out, "state: ").size(), 1u);
-  // The battle's back key quits the game: nothing after it runs.
-  EXPECT_EQ(LinesStarting(Run("10 key Esc\n20 state\n").out, "state: ").size(), 0u);
+  const std::vector<std::string> states =
+      LinesStarting(Run("130 key Esc\n140 state\n").out, "state: ");
+  ASSERT_EQ(states.size(), 1u);
+  EXPECT_NE(states[0].find("popup=PauseMenu"), std::string::npos) << states[0];
 }
 
 TEST_F(ScriptRunTest, WritesAScreenshot) {
@@ -149,11 +150,11 @@ TEST_F(ScriptRunTest, WritesAScreenshot) {
 TEST_F(ScriptRunTest, DrivesTheWindowToo) {
   // The window on SDL's dummy video driver, without a sound device.
   const ScriptRun run =
-      Run("120 tap PauseButton\n130 controls\n131 quit\n140 state\n", "--level 4 --frames 600",
+      Run("120 tap PauseButton\n150 controls\n151 quit\n160 state\n", "--level 4 --frames 600",
           "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy ");
   ASSERT_EQ(run.exitCode, 0) << run.err;
   const std::vector<std::string> controls = LinesStarting(run.out, "control: ");
-  EXPECT_TRUE(HasControl(controls, "ResumeButton")) << run.out;
+  EXPECT_TRUE(HasControl(controls, "PauseResume")) << run.out;
   EXPECT_TRUE(LinesStarting(run.out, "state: ").empty());
 }
 

@@ -10,6 +10,7 @@
 #include "forces/fertilizer.h"
 #include "screens/additional_life_menu.h"
 #include "screens/game_menu.h"
+#include "services/tq_alerts.h"
 
 using enemy_test::EnemyBattle;
 
@@ -126,14 +127,52 @@ TEST_F(Offer, AContinueSpendsAMedalHealsTheBagsAndALaterDefeatOffersAgain) {
   EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
 }
 
-TEST_F(Offer, WithoutAMedalTheContinueEndsTheLevelAsLost) {
+TEST_F(Offer, WithoutAMedalTheAlertPausesAndCancelEndsTheLevelAsLost) {
   Start();
   Upgrade::SpendMedals(Upgrade::GetMedals());
   EmptyBags();
   offer().Continue();
+  EXPECT_EQ(GAME_PHASE::PAUSE, GameLogic::phase());
+  EXPECT_TRUE(TQAlerts::waiting());
+  TQAlerts::ClickedButtonAtIndex(0, "");
   EXPECT_EQ(GAME_PHASE::END_LEVEL, GameLogic::phase());
   EXPECT_TRUE(GameLogic::isLose());
   EXPECT_EQ(0, Fertilizer::GetCount());
+}
+
+TEST_F(Offer, BuyingTheMedalPackFromTheAlertContinues) {
+  Start();
+  Upgrade::SpendMedals(Upgrade::GetMedals());
+  EmptyBags();
+  offer().Continue();
+  TQAlerts::ClickedButtonAtIndex(1, "");
+  EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  EXPECT_FALSE(GameLogic::_this->_showAdditionalLife);
+  EXPECT_EQ(CONST::MEDAL_PRICE[0] - 1, Upgrade::GetMedals());
+  EXPECT_GT(Fertilizer::GetCount(), 0);
+}
+
+// Fault mended: with another alert still waiting, none came up and the battle stayed paused
+// for ever with nothing to press; now the level ends as lost.
+TEST_F(Offer, WhenTheAlertCannotShowTheLevelEndsAsLostInsteadOfStayingPaused) {
+  Start();
+  Upgrade::SpendMedals(Upgrade::GetMedals());
+  ASSERT_EQ(SHOW_ERROR::OK, TQAlerts::Show("other", "waits", {"no", "yes"}, [](int) {}));
+  EmptyBags();
+  offer().Continue();
+  EXPECT_EQ(GAME_PHASE::END_LEVEL, GameLogic::phase());
+  EXPECT_TRUE(GameLogic::isLose());
+  TQAlerts::Reset();
+}
+
+// Fault mended: the pause button stayed live during the countdown.
+TEST_F(Offer, ThePauseStaysShutWhileTheOfferIsOpen) {
+  Start();
+  EmptyBags();
+  ASSERT_TRUE(offerOpen());
+  GameLogic::_this->gameMenu->Pause();
+  EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
+  EXPECT_TRUE(offerOpen());
 }
 
 struct AtOnceCase {

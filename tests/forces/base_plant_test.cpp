@@ -201,6 +201,18 @@ TEST_F(Plant, TheReloadCircleShowsTheShareOfTheReloadStillToRun) {
   EXPECT_FALSE(circle->object().activeSelf());
 }
 
+// Found when tried as a new user: the corn (one round) showed no ammo dot when loaded.
+TEST_F(Plant, EveryFighterShowsItsLoadedRoundsTheCornItsOne) {
+  LoadAndPlay("forces_three.txt");
+  for (int slot = 0; slot < 3; ++slot) {
+    const BasePlant& plant = fighter(slot);
+    ASSERT_NE(nullptr, plant.ammoInfo.get()) << slot;
+    EXPECT_GE(plant.ammoInfo->shownTotal(), 1) << slot;
+    EXPECT_EQ(plant.ammoInfo->shownTotal(), plant.ammoInfo->shownLoaded()) << slot;
+  }
+  EXPECT_EQ(1, fighter(1).ammoInfo->shownTotal());  // the corn
+}
+
 TEST_F(Plant, OnTheFirstLevelsTheReloadBubbleShowsAtTheReloadsStartAndNoSecondOne) {
   LoadAndPlay("forces_three.txt", 3);
   BasePlant& corn = fighter(1);

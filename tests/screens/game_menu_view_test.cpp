@@ -36,6 +36,7 @@
 #include "engine/ui/ui_polygon.h"
 #include "screens/button_only_left.h"
 #include "screens/game_menu.h"
+#include "screens/pause_menu.h"
 
 using engine::DrawItem;
 using engine::Object;
@@ -175,7 +176,7 @@ TEST_P(BattleHudSizes, TheScoreTheBarAndThePauseButtonSitAtTheTop) {
   EXPECT_EQ(1u, Of(items, "PauseButton").size());
   EXPECT_EQ(1u, Of(items, "PauseButton shadow").size());
   EXPECT_EQ(2u, Of(items, "Bar").size());
-  EXPECT_TRUE(Of(items, "PauseLayer").empty());
+  EXPECT_TRUE(Of(items, "PauseMenu").empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Windows, BattleHudSizes,
@@ -280,18 +281,20 @@ TEST_F(BattleHud, ThePauseButtonPausesWithoutThePressReachingTheField) {
   EXPECT_EQ(1, field->presses);
   host->RunFrames(1);
   const auto items = Frame();
-  ASSERT_EQ(1u, Of(items, "PauseLayer").size());
   ASSERT_EQ(1u, Of(items, "Title").size());
   EXPECT_EQ(LocalizedUIText::TextFor(TEXT_ID::PAUSE).value_or(""), Of(items, "Title")[0].text);
 
-  // While paused the layer takes every press; its button resumes the battle.
+  // While paused the pause screen takes every press; its button resumes the battle.
   Tap({100, 100});
   EXPECT_EQ(1, field->presses);
   EXPECT_EQ(GAME_PHASE::PAUSE, GameLogic::phase());
-  Tap(ScreenRectOf(view->resumeButton->object()).center());
+  host->RunFrames(20);  // the pause screen has scaled in
+  engine::Object* resume = host->world().FindObject("PauseResume");
+  ASSERT_NE(resume, nullptr);
+  Tap(ScreenRectOf(*resume).center());
   EXPECT_EQ(GAME_PHASE::PLAY, GameLogic::phase());
   host->RunFrames(1);
-  EXPECT_TRUE(Of(Frame(), "PauseLayer").empty());
+  EXPECT_TRUE(Of(Frame(), "Title").empty());
   Tap({100, 100});
   EXPECT_EQ(2, field->presses);
 
@@ -337,4 +340,26 @@ TEST_F(BattleHud, RenderedAt1280x720) {
     }
   EXPECT_GT(white, 100);
   EXPECT_GT(dark, 100);
+}
+
+// Found when tried as a new user: in a window that is not of the field's shape the score and
+// the pause button sat in the bands beside the field. The HUD's parts sit on the field.
+TEST(BattleHudField, TheHudCoversTheFieldNotTheBands) {
+  const float r = 16.0f / 9.0f;
+  struct Case {
+    const char* window;
+    float canvasWidth, viewHeight;  // the canvas is 1280 high
+    float width, height;            // of the field, in canvas units
+  };
+  const Case cases[] = {
+      {"16:9", 1280 * r, 6.4f, 1280 * r, 1280},
+      {"2:1, bands beside", 2560, 6.4f, 1280 * r, 1280},
+      {"4:3, bands above and below", 1280 * 4 / 3.0f, 6.4f * r * 3 / 4, 1280 * 4 / 3.0f, 960},
+  };
+  for (const Case& c : cases) {
+    const GameMenuView::FieldSize size =
+        GameMenuView::FieldSizeFor(c.canvasWidth, 1280, c.viewHeight, r);
+    EXPECT_NEAR(c.width, size.width, 0.5f) << c.window;
+    EXPECT_NEAR(c.height, size.height, 0.5f) << c.window;
+  }
 }

@@ -15,6 +15,7 @@
 #include "economy/upgrade.h"
 #include "engine/core/object.h"
 #include "engine/storage/pref_store.h"
+#include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "menu_test_support.h"
 #include "screens/briefing_menu.h"
@@ -177,3 +178,124 @@ TEST(BriefingPictures, TheBirdsAndTheCratesHaveTheirDeskPictures) {
 }
 
 }  // namespace
+
+// After a first win the map walks the avatar from the won level to the next: the won level's
+// stars come one by one, the next button opens in the last quarter, and the next level's
+// briefing opens at the end; a walk into a location still shut stops early and opens nothing.
+struct WalkCase {
+  const char* name;
+  int wonTo;
+  int points;
+  bool briefing;   // the walk ends in the next level's briefing
+  int walkFrames;  // frames the walk lasts (2.75 s, or 27.5 % of it towards a shut location)
+};
+
+TEST_F(LevelMap, TheWalkAfterAFirstWin) {
+  const WalkCase cases[] = {
+      {"level 5 won", 4, kThreeStars, true, 165},
+      {"first location won without the stars for the next", 29, kNoStar, false, 45},
+  };
+  for (const WalkCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    Forget();
+    Win(0, c.wonTo, c.points);
+    LevelSelectMenu::needMove = true;
+    LevelSelectMenu& map = LevelSelectMenu::Build(canvas());
+    BriefingMenu& briefing = BriefingMenu::Build(canvas());
+    map.briefingMenu = &briefing;
+    map.SetActive(true);
+    EXPECT_GT(map._time, 0);
+    EXPECT_TRUE(LevelSelectMenu::needMove);
+    const int won = c.wonTo;
+    if (c.briefing) {
+      EXPECT_EQ(0, map.buttons[static_cast<size_t>(won)]->starCount());  // stars come back
+      EXPECT_EQ(-1, map.buttons[static_cast<size_t>(won + 1)]->starCount());
+    }
+    host.RunFrames(c.walkFrames - 10);
+    EXPECT_GT(map._time, 0);
+    EXPECT_TRUE(map.lockInput->activeSelf());
+    host.RunFrames(12);
+    EXPECT_EQ(0, map._time);
+    EXPECT_FALSE(LevelSelectMenu::needMove);
+    EXPECT_FALSE(map.lockInput->activeSelf());
+    EXPECT_EQ(c.briefing, briefing.object().activeSelf());
+    if (c.briefing) {
+      EXPECT_EQ(3, map.buttons[static_cast<size_t>(won)]->starCount());
+      EXPECT_EQ(0, map.buttons[static_cast<size_t>(won + 1)]->starCount());
+    }
+    briefing.SetActive(false);
+    host.world().DestroyImmediate(briefing.object());
+    host.world().DestroyImmediate(map.object());
+  }
+}
+
+TEST(LevelMapWalk, StarsComeOneByOneAndTheAvatarHopsFromButtonToButton) {
+  const struct {
+    float time;
+    int stars;
+  } stars[] = {{1, 0}, {0.75f, 1}, {0.55f, 2}, {0.35f, 3}, {0.1f, 3}};
+  for (const auto& c : stars) EXPECT_EQ(c.stars, LevelSelectMenu::WalkStars(3, c.time)) << c.time;
+  EXPECT_EQ(1, LevelSelectMenu::WalkStars(1, 0));
+  const engine::Vec2 a{0, 0}, b{200, 100};
+  EXPECT_EQ(a, LevelSelectMenu::WalkPoint(a, b, 0));
+  const engine::Vec2 end = LevelSelectMenu::WalkPoint(a, b, 1);
+  EXPECT_NEAR(b.x, end.x, 1e-3f);
+  EXPECT_NEAR(b.y, end.y, 1e-3f);
+  const engine::Vec2 mid = LevelSelectMenu::WalkPoint(a, b, 0.5f);
+  EXPECT_NEAR(100, mid.x, 1e-3f);
+  EXPECT_GT(mid.y, 50);  // the hop
+}
+
+// At most one novelty flag: on the first level from the current one on that brings something
+// new and was neither won nor played; it moves on once that level is won.
+TEST_F(LevelMap, OneNoveltyFlagOnTheNextLevelThatBringsSomethingNew) {
+  Forget();
+  const int first = LevelSelectMenu::NoveltyLevel(0);
+  ASSERT_GE(first, 0);
+  EXPECT_FALSE(LevelSelectMenu::NoveltyIcon(first).empty());
+  for (int k = 0; k < first; ++k) EXPECT_TRUE(LevelSelectMenu::NoveltyIcon(k).empty()) << k;
+  {
+    LevelSelectMenu& map = Map();
+    ASSERT_TRUE(map.flag->activeSelf());
+    EXPECT_EQ(map.buttons[static_cast<size_t>(first)]->object().parent(), map.flag->parent());
+    EXPECT_EQ(LevelSelectMenu::NoveltyIcon(first), map.flagIcon->sprite);
+    host.world().DestroyImmediate(map.object());
+  }
+  Win(0, first, kThreeStars);
+  const int next = LevelSelectMenu::NoveltyLevel(first + 1);
+  EXPECT_GT(next, first);
+  EXPECT_EQ(next, LevelSelectMenu::NoveltyLevel(0));
+}
+
+// Each boss kind's avatar stands on its next boss level not yet won; a boss just beaten walks
+// on to its next level with the player's avatar, or vanishes when it has none.
+TEST_F(LevelMap, BossAvatarsStandOnTheirNextBossLevels) {
+  Forget();
+  {
+    LevelSelectMenu& map = Map();
+    for (size_t k = 0; k < map.bossAvatars.size(); ++k) {
+      const int j = LevelSelectMenu::NextBossLevel(LevelSelectMenu::kBossKinds[k], 0);
+      SCOPED_TRACE(k);
+      EXPECT_EQ(j >= 0 && j < LevelSelectMenu::kLevelCount, map.bossAvatars[k]->activeSelf());
+      if (j >= 0 && j < LevelSelectMenu::kLevelCount)
+        EXPECT_EQ(map.buttons[static_cast<size_t>(j)]->object().parent(),
+                  map.bossAvatars[k]->parent());
+    }
+    host.world().DestroyImmediate(map.object());
+  }
+  // The first boss level of the first kind is won for the first time: its avatar moves on.
+  const BOSS_TYPE kind = LevelSelectMenu::kBossKinds[0];
+  const int first = LevelSelectMenu::NextBossLevel(kind, 0);
+  ASSERT_GE(first, 0);
+  ASSERT_LE(first, 28);
+  Win(0, first, kThreeStars);
+  LevelSelectMenu::needMove = true;
+  LevelSelectMenu& map = Map();
+  ASSERT_EQ(map.bossAvatars[0].get(), map._bossMove.get());
+  EXPECT_EQ(LevelSelectMenu::NextBossLevel(kind, first + 1), map._bossMoveTo);
+  host.RunFrames(170);
+  EXPECT_EQ(map._bossMoveTo >= 0, map.bossAvatars[0]->activeSelf());
+  if (map._bossMoveTo >= 0)
+    EXPECT_EQ(map.buttons[static_cast<size_t>(map._bossMoveTo)]->object().parent(),
+              map.bossAvatars[0]->parent());
+}

@@ -32,6 +32,7 @@
 #include "enemies/carrot_box.h"
 #include "enemies/enemy_depth_sort.h"
 #include "enemies/jump_enemy.h"
+#include "engine/device/url_opener.h"
 #include "forces/aero_base.h"
 #include "forces/base_ammo.h"
 #include "forces/bonus.h"
@@ -50,6 +51,7 @@
 #include "screens/menu_query.h"
 #include "screens/rotate.h"
 #include "screens/sound_music.h"
+#include "screens/win_lose_menu.h"
 #include "services/ad_manager.h"
 #include "services/ad_scene_parts.h"
 #include "services/fps.h"
@@ -172,6 +174,8 @@ void ResetScreens() {
   SoundMusic::onChangeVibro = {};
   SoundMusic::Reset();
   AdditionalLifeMenu::_this = {};
+  WinLoseMenu::_this = {};
+  engine::UrlOpener::Reset();
   CameraDebug::onAfterRenderCallback.Clear();
   CameraDebug::_this = {};
   CanvasScalerTQ::scaleFactor = 1;

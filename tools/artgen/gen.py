@@ -45,6 +45,9 @@ for f in allies.figures():
     figs.append(f)
 allies.write_all(ART)
 print('wrote the allies')
+import screens
+screens.write_all(ART)
+print('wrote the battle screens')
 import carrots
 for f in carrots.figures():
     f.write(ART, FIG)

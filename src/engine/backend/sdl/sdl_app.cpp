@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/texture_store.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
+#include "engine/device/url_opener.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -49,6 +50,8 @@ bool SdlApp::Open() {
     return false;
   }
   videoStarted_ = true;
+  // The window opens links in the player's browser (only http and https reach here).
+  UrlOpener::Install([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
   SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
