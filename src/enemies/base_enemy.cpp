@@ -28,12 +28,14 @@ const std::vector<std::string> kNoClips;
 void BaseEnemy::Add(BaseEnemy* enemy) {
   enemy->_index = static_cast<int>(all.size());
   all.emplace_back(enemy);
+  ++hitBoxChanges;
 }
 
 void BaseEnemy::Remove(BaseEnemy* enemy) {
   std::erase_if(all, [enemy](const engine::Ref<BaseEnemy>& ref) {
     return ref.get_unchecked() == enemy || !ref;
   });
+  ++hitBoxChanges;
 }
 
 std::vector<BaseEnemy*> BaseEnemy::Living() {

@@ -14,6 +14,7 @@
 // retreat or a second death comes first.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,8 +50,24 @@ class BaseEnemy : public engine::Component {
 
   float _health = 0;
   float _healthMax = 0;
+  // A hit box that counts its changes in `hitBoxChanges`, so that a cache of where the enemies
+  // stand (the shots' grid) knows when it is stale, whoever moves the box.
+  class HitBox : public Orvex::Box {
+   public:
+    HitBox() = default;
+    HitBox(const HitBox&) = default;
+    HitBox& operator=(const HitBox& box) { return *this = static_cast<const Orvex::Box&>(box); }
+    HitBox& operator=(const Orvex::Box& box) {
+      if (!(box.start() == start() && box.end() == end())) ++hitBoxChanges;
+      Orvex::Box::operator=(box);
+      return *this;
+    }
+  };
+  // Grows whenever an enemy joins or leaves `all` or any hit box changes.
+  static inline uint64_t hitBoxChanges = 0;
+
   // The hit box as it stood at the end of the last unpaused late hook.
-  Orvex::Box _collider = Orvex::Box::zero;
+  HitBox _collider;
   bool _retireStarted = false;
   // The spawner's speed factor; kinds apply it at their first frame.
   float speedScale = 1;

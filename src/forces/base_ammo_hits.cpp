@@ -1,9 +1,7 @@
 // The projectiles' hit tests against the living enemies and the shelves, and their damage.
 //
-// Before the exact test of a collider against an enemy's box, the two boxes around them are
-// compared: an enemy whose box lies clearly apart from the collider's is passed over, which is
-// most of them. The margin is far wider than any rounding of the exact tests, so no hit they
-// would find is lost, and the enemies are still tried in the same order.
+// The enemies are found through the grid of where they stand (EnemyGrid): only those whose
+// boxes the collider's widened bounds meet are given the exact test, in the order of `all`.
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -16,60 +14,47 @@
 #include "enemies/base_enemy.h"
 #include "forces/base_ammo.h"
 #include "forces/boom.h"
+#include "forces/enemy_grid.h"
 
 namespace {
 
-// The bounds of a collider, widened by a margin that grows with the coordinates.
-struct Reach {
-  engine::Vec2 lo;
-  engine::Vec2 hi;
+using Reach = EnemyGrid::Reach;
 
-  Reach(engine::Vec2 a, engine::Vec2 b, float radius) {
-    lo = {std::min(a.x, b.x) - radius, std::min(a.y, b.y) - radius};
-    hi = {std::max(a.x, b.x) + radius, std::max(a.y, b.y) + radius};
-    const float size =
-        std::max({std::fabs(lo.x), std::fabs(lo.y), std::fabs(hi.x), std::fabs(hi.y), radius});
-    const float margin = 1e-3f * (1 + size);
-    lo = {lo.x - margin, lo.y - margin};
-    hi = {hi.x + margin, hi.y + margin};
-  }
-  explicit Reach(const Orvex::Segment& s) : Reach(s.start(), s.end(), 0) {}
-  explicit Reach(const Orvex::Circle& c) : Reach(c.center(), c.center(), std::fabs(c.radius())) {}
+// The last living enemy of the list other than `except`: a walk over every enemy would end on
+// it, so a query's answer is its test (or none, when its box is apart from the collider).
+const BaseEnemy* LastEnemy(const BaseEnemy* except) {
+  for (size_t i = BaseEnemy::all.size(); i-- > 0;)
+    if (const BaseEnemy* enemy = BaseEnemy::all[i].get(); enemy && enemy != except) return enemy;
+  return nullptr;
+}
 
-  // False only when the box is certainly apart (a NaN anywhere keeps it in).
-  bool Meets(const Orvex::Box& box) const {
-    return !(box.end().x < lo.x || box.start().x > hi.x || box.end().y < lo.y ||
-             box.start().y > hi.y);
-  }
-};
-
-// Walks the living enemies by index, so that a walk allocates nothing and an enemy made during
-// it is still seen; an enemy gone meanwhile reads as none and is passed over.
-template <class Fn>
-void ForEachEnemy(Fn&& fn) {
-  for (size_t i = 0; i < BaseEnemy::all.size(); ++i)
-    if (BaseEnemy* enemy = BaseEnemy::all[i].get())
-      if (!fn(*enemy)) return;
+// Tries the enemies near the collider in turn until one is hit (or, with `allEnemies`, each
+// of them), and answers the last test as a walk over every enemy would.
+template <class Collider>
+Orvex::IntersectResult FirstEnemyHit(const Collider& collider, bool allEnemies,
+                                     const BaseEnemy* excludeEnemy, BaseAmmo& ammo) {
+  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
+  const BaseEnemy* tested = nullptr;
+  bool stopped = false;
+  EnemyGrid::ForEach(Reach(collider), true, [&](BaseEnemy& enemy) {
+    if (&enemy == excludeEnemy) return true;
+    tested = &enemy;
+    result = enemy.IsCollision(collider);
+    if (!result.isExist) return true;
+    ammo.Impact(&enemy);
+    stopped = !allEnemies;
+    return allEnemies;
+  });
+  if (!stopped && (!tested || tested != LastEnemy(excludeEnemy)))
+    return Orvex::IntersectResult::noExist;
+  return result;
 }
 
 }  // namespace
 
 Orvex::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Orvex::Segment& collider,
                                                        bool allEnemies, BaseEnemy* excludeEnemy) {
-  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
-  const Reach reach(collider);
-  ForEachEnemy([&](BaseEnemy& enemy) {
-    if (&enemy == excludeEnemy) return true;
-    if (!reach.Meets(enemy.GetCollider())) {
-      result = Orvex::IntersectResult::noExist;
-      return true;
-    }
-    result = enemy.IsCollision(collider);
-    if (!result.isExist) return true;
-    Impact(&enemy);
-    return allEnemies;
-  });
-  return result;
+  return FirstEnemyHit(collider, allEnemies, excludeEnemy, *this);
 }
 
 Orvex::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Orvex::Segment& collider) {
@@ -77,19 +62,7 @@ Orvex::IntersectResult BaseAmmo::IsCollisionPointEnemy(const Orvex::Segment& col
 }
 
 Orvex::IntersectResult BaseAmmo::IsCollisionCircleEnemy(const Orvex::Circle& collider) {
-  Orvex::IntersectResult result = Orvex::IntersectResult::noExist;
-  const Reach reach(collider);
-  ForEachEnemy([&](BaseEnemy& enemy) {
-    if (!reach.Meets(enemy.GetCollider())) {
-      result = Orvex::IntersectResult::noExist;
-      return true;
-    }
-    result = enemy.IsCollision(collider);
-    if (!result.isExist) return true;
-    Impact(&enemy);
-    return false;
-  });
-  return result;
+  return FirstEnemyHit(collider, false, nullptr, *this);
 }
 
 namespace {
@@ -132,11 +105,8 @@ template <class Fn>
 void BaseAmmo::ForEachInArea(Fn&& fn) {
   const float r = _damageRadius * CONST::CELL_RADIUS;
   const Orvex::Circle circle(transform().position().xy(), r);
-  const Reach reach(circle);
-  ForEachEnemy([&](BaseEnemy& enemy) {
-    if (reach.Meets(enemy.GetCollider()) &&
-        Orvex::CollisionClass::GetIntersect(circle, enemy.GetCollider()).isExist)
-      fn(enemy);
+  EnemyGrid::ForEach(Reach(circle), true, [&](BaseEnemy& enemy) {
+    if (Orvex::CollisionClass::GetIntersect(circle, enemy.GetCollider()).isExist) fn(enemy);
     return true;
   });
 }

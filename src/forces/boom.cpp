@@ -13,6 +13,7 @@
 #include "engine/core/world.h"
 #include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
+#include "forces/enemy_grid.h"
 #include "screens/comics_text.h"
 
 namespace {
@@ -57,12 +58,13 @@ int Boom::MakeDamage(engine::Vec3 pos, float radius, float damage, bool burn, in
   hitCount = 0;
   int kills = 0;
   const Orvex::Circle circle(pos.xy(), radius);
-  for (BaseEnemy* enemy : BaseEnemy::Living()) {
-    if (!enemy->IsCollision(circle).isExist || !(enemy->health() > 0)) continue;
-    enemy->ApplyDamage(damage, burn);
+  EnemyGrid::ForEach(EnemyGrid::Reach(circle), false, [&](BaseEnemy& enemy) {
+    if (!enemy.IsCollision(circle).isExist || !(enemy.health() > 0)) return true;
+    enemy.ApplyDamage(damage, burn);
     ++hitCount;
-    if (enemy->health() < 0) ++kills;
-  }
+    if (enemy.health() < 0) ++kills;
+    return true;
+  });
   if (kills >= 5) {
     Kelto_Progress::IncParam(ACHIEVEMENT::GODLIKE);
     ComicsText::Appearance(pos.xy(), COMICS_TEXT::GODLIKE);

@@ -105,7 +105,8 @@ void PowerupButton::Tick() {
     Redraw();
   }
   const bool blocked = GameLogic::isEnd() || GameLogic::isStartingLevel() || _count < 0;
-  const int enemies = static_cast<int>(BaseEnemy::Living().size());
+  const int enemies = static_cast<int>(std::count_if(BaseEnemy::all.begin(), BaseEnemy::all.end(),
+                                                     [](const auto& ref) { return bool(ref); }));
   const bool paused = GameLogic::isPause();
   const float dt = time().deltaTime;
   bool disabled = blocked;

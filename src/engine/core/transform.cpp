@@ -15,8 +15,28 @@ const Affine& Transform::WorldMatrix() const {
   if (stale_ || owner_.removed()) {
     world_ = ParentMatrix() * LocalMatrix();
     stale_ = false;
+    inverseStale_ = true;
   }
   return world_;
+}
+
+const Affine& Transform::WorldInverse() const {
+  const Affine& world = WorldMatrix();
+  if (inverseStale_ || owner_.removed()) {
+    inverse_ = world.Inverse();
+    inverseStale_ = false;
+  }
+  return inverse_;
+}
+
+Affine Transform::LocalMatrix() const {
+  if (linearStale_) {
+    linear_ = Affine::TRS({}, localEuler_, localScale_);
+    linearStale_ = false;
+  }
+  Affine local = linear_;
+  local.t = localPosition_;
+  return local;
 }
 
 void Transform::MarkStale() {
@@ -25,7 +45,9 @@ void Transform::MarkStale() {
 }
 
 void Transform::SetPosition(Vec3 world) {
-  SetLocalPosition(ParentMatrix().Inverse().Apply(world));
+  static const Affine kRootInverse = Affine{}.Inverse();
+  Object* parent = owner_.parent();
+  SetLocalPosition((parent ? parent->transform().WorldInverse() : kRootInverse).Apply(world));
 }
 
 Vec3 Transform::eulerAngles() const {

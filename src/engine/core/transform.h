@@ -3,7 +3,8 @@
 // The world matrix is kept with the transform and rebuilt only when the transform or one of its
 // parents changed since it was last read: a change marks the transform and everything below it
 // stale, so reading a position of something that did not move costs nothing. The rebuilt matrix
-// is the same product, parent's world times local, as it would be without the cache.
+// is the same product, parent's world times local, as it would be without the cache; so are the
+// kept rotation-and-scale part of the local matrix and the kept inverse.
 #pragma once
 
 #include "engine/math/affine.h"
@@ -26,11 +27,13 @@ class Transform {
   Vec3 localEulerAngles() const { return localEuler_; }
   void SetLocalEulerAngles(Vec3 e) {
     localEuler_ = e;
+    linearStale_ = true;
     MarkChanged();
   }
   Vec3 localScale() const { return localScale_; }
   void SetLocalScale(Vec3 s) {
     localScale_ = s;
+    linearStale_ = true;
     MarkChanged();
   }
 
@@ -43,7 +46,7 @@ class Transform {
   Vec3 lossyScale() const;
 
   Vec3 TransformPoint(Vec3 local) const { return WorldMatrix().Apply(local); }
-  Vec3 InverseTransformPoint(Vec3 world) const { return WorldMatrix().Inverse().Apply(world); }
+  Vec3 InverseTransformPoint(Vec3 world) const { return WorldInverse().Apply(world); }
   Vec3 TransformDirection(Vec3 local) const;
   Vec3 right() const { return TransformDirection({1, 0, 0}); }
   Vec3 up() const { return TransformDirection({0, 1, 0}); }
@@ -52,8 +55,10 @@ class Transform {
     MarkChanged();
   }
 
-  Affine LocalMatrix() const { return Affine::TRS(localPosition_, localEuler_, localScale_); }
+  Affine LocalMatrix() const;
   const Affine& WorldMatrix() const;
+  // The inverse of the world matrix, kept until the world matrix changes.
+  const Affine& WorldInverse() const;
   Object& object() const { return owner_; }
 
   // Marks the world matrix of this transform and of all below it stale (the object moved, or
@@ -73,6 +78,12 @@ class Transform {
   // Stale implies every transform below is stale too; a fresh one has fresh parents.
   mutable bool stale_ = true;
   mutable Affine world_;
+  mutable bool inverseStale_ = true;
+  mutable Affine inverse_;
+  // The rotation and scale part of the local matrix, kept until they change (a move alone
+  // only takes the new translation).
+  mutable bool linearStale_ = true;
+  mutable Affine linear_;
 };
 
 }  // namespace engine
