@@ -75,26 +75,7 @@ engine::Template CarrotBoxTemplate(const Figures& f) {
 
 engine::Template CarrotBomberTemplate(const Figures& f) {
   return {"CarrotBomber", [figure = f.carrotBomber](engine::Object& root) {
-            engine::World& world = root.world();
-            auto& player = root.AddComponent<engine::Animation>();
-            player.SetFigure(engine::FigureLibrary::Get(figure));
-            auto& drawing = root.AddComponent<FigureRenderer>();
-            drawing.figureName = figure;
-            engine::Object& slow = world.CreateObject("Slowdown", &root);
-            slow.AddComponent<engine::SpriteRenderer>().material.texture = "effect_slowdown";
-            engine::Object& ice = world.CreateObject("Freeze", &root);
-            auto& freeze = ice.AddComponent<EnemyEffect>();
-            engine::Object& thaw = world.CreateObject("FreezeDestroy", &root);
-            auto& freezeDestroy = thaw.AddComponent<EnemyEffect>();
-            engine::Object& bubbles = world.CreateObject("Poison", &root);
-            bubbles.AddComponent<EnemyEffect>().Play();
-            auto& plane = root.AddComponent<CarrotBomber>();
-            plane.anim = &player;
-            plane.smr = &drawing;
-            plane.slowdownObject = &slow;
-            plane.freezeObject = &freeze;
-            plane.freezeDestroyObject = &freezeDestroy;
-            plane.poisonObject = &bubbles;
+            auto& plane = walker_body::Parts<CarrotBomber>(root, figure);
             plane.deathSound = ClipLibrary::Sound("bomber_crash", 0.6f);
             plane.attackSound = ClipLibrary::Sound("parachute_drop", 0.4f);
           }};

@@ -7,6 +7,7 @@
 #include "enemies/intelligent.h"
 #include "enemies/sturdly_fellow_click.h"
 #include "enemies/sturdy_fellow.h"
+#include "enemies/walker_body.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
 #include "engine/audio/clip_library.h"
@@ -20,37 +21,9 @@ namespace {
 
 using engine::ClipLibrary;
 
-// The clip player, the drawing and the effect visuals on `root`; answers the enemy of `Kind`.
-template <class Kind>
-Kind& AddFlier(engine::Object& root, const std::string& figure) {
-  engine::World& world = root.world();
-  auto& player = root.AddComponent<engine::Animation>();
-  player.SetFigure(engine::FigureLibrary::Get(figure));
-  auto& drawing = root.AddComponent<FigureRenderer>();
-  drawing.figureName = figure;
-
-  engine::Object& slow = world.CreateObject("Slowdown", &root);
-  slow.AddComponent<engine::SpriteRenderer>().material.texture = "effect_slowdown";
-  engine::Object& ice = world.CreateObject("Freeze", &root);
-  auto& freeze = ice.AddComponent<EnemyEffect>();
-  engine::Object& thaw = world.CreateObject("FreezeDestroy", &root);
-  auto& freezeDestroy = thaw.AddComponent<EnemyEffect>();
-  engine::Object& bubbles = world.CreateObject("Poison", &root);
-  bubbles.AddComponent<EnemyEffect>().Play();
-
-  auto& enemy = root.AddComponent<Kind>();
-  enemy.anim = &player;
-  enemy.smr = &drawing;
-  enemy.slowdownObject = &slow;
-  enemy.freezeObject = &freeze;
-  enemy.freezeDestroyObject = &freezeDestroy;
-  enemy.poisonObject = &bubbles;
-  return enemy;
-}
-
 engine::Template BoxTemplate(const Figures& f) {
   return {"AeroEnemy", [f](engine::Object& root) {
-            auto& box = AddFlier<AeroEnemy>(root, f.aeroEnemy);
+            auto& box = walker_body::Parts<AeroEnemy>(root, f.aeroEnemy);
             box.deathSound = ClipLibrary::Sound("crate_crack", 0.29f);
             if (FigureRenderer* drawing = box.smr.get()) box.box = drawing->Bone("crate", true);
             if (engine::Animation* player = box.anim.get()) player->Play("idle");
@@ -60,7 +33,7 @@ engine::Template BoxTemplate(const Figures& f) {
 template <class Kind>
 engine::Template BirdTemplate(const std::string& name, const std::string& figure, bool tapTarget) {
   return {name, [figure, tapTarget](engine::Object& root) {
-            auto& bird = AddFlier<Kind>(root, figure);
+            auto& bird = walker_body::Parts<Kind>(root, figure);
             bird.deathSound = ClipLibrary::Sound("bird_death", 0.39f);
             bird.attackSound = ClipLibrary::Sound("bird_dive", 0.39f);
             bird.specSound = ClipLibrary::Sound("bird_flap", 0.46f);

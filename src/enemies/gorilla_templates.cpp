@@ -43,27 +43,7 @@ void AddLiana(GorillaEnemy& gorilla, bool big) {
 
 engine::Template GorillaTemplate(const std::string& name, const std::string& figure, bool big) {
   return {name, [figure, big](engine::Object& root) {
-            engine::World& world = root.world();
-            auto& player = root.AddComponent<engine::Animation>();
-            player.SetFigure(engine::FigureLibrary::Get(figure));
-            auto& drawing = root.AddComponent<FigureRenderer>();
-            drawing.figureName = figure;
-            engine::Object& slow = world.CreateObject("Slowdown", &root);
-            slow.AddComponent<engine::SpriteRenderer>().material.texture = "effect_slowdown";
-            engine::Object& ice = world.CreateObject("Freeze", &root);
-            auto& freeze = ice.AddComponent<EnemyEffect>();
-            engine::Object& thaw = world.CreateObject("FreezeDestroy", &root);
-            auto& freezeDestroy = thaw.AddComponent<EnemyEffect>();
-            engine::Object& bubbles = world.CreateObject("Poison", &root);
-            bubbles.AddComponent<EnemyEffect>().Play();
-
-            auto& gorilla = root.AddComponent<GorillaEnemy>();
-            gorilla.anim = &player;
-            gorilla.smr = &drawing;
-            gorilla.slowdownObject = &slow;
-            gorilla.freezeObject = &freeze;
-            gorilla.freezeDestroyObject = &freezeDestroy;
-            gorilla.poisonObject = &bubbles;
+            auto& gorilla = walker_body::Parts<GorillaEnemy>(root, figure);
             gorilla.deathSound = ClipLibrary::Sound("gorilla_death", 0.6f);
             gorilla.attackSound = ClipLibrary::Sound("bag_hit", 0.25f);
             gorilla.jumpEndSound = ClipLibrary::Sound("gorilla_land", 0.55f);

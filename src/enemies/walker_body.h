@@ -17,9 +17,10 @@
 
 namespace walker_body {
 
-// Builds the common walker parts on `root` drawn from `figure`; answers the walker of kind `Kind`.
+// Builds the parts every enemy drawn from a figure has on `root` (the clip player, the drawing,
+// the slowdown, freeze and poison visuals); answers the enemy of kind `Kind`.
 template <class Kind>
-Kind& Add(engine::Object& root, const std::string& figure, int priority) {
+Kind& Parts(engine::Object& root, const std::string& figure) {
   engine::World& world = root.world();
   auto& player = root.AddComponent<engine::Animation>();
   player.SetFigure(engine::FigureLibrary::Get(figure));
@@ -35,13 +36,21 @@ Kind& Add(engine::Object& root, const std::string& figure, int priority) {
   engine::Object& bubbles = world.CreateObject("Poison", &root);
   bubbles.AddComponent<EnemyEffect>().Play();
 
-  auto& walker = root.AddComponent<Kind>();
-  walker.anim = &player;
-  walker.smr = &drawing;
-  walker.slowdownObject = &slow;
-  walker.freezeObject = &freeze;
-  walker.freezeDestroyObject = &freezeDestroy;
-  walker.poisonObject = &bubbles;
+  auto& enemy = root.AddComponent<Kind>();
+  enemy.anim = &player;
+  enemy.smr = &drawing;
+  enemy.slowdownObject = &slow;
+  enemy.freezeObject = &freeze;
+  enemy.freezeDestroyObject = &freezeDestroy;
+  enemy.poisonObject = &bubbles;
+  return enemy;
+}
+
+// Builds the common walker on `root` drawn from `figure`, with the walkers' own death and bag
+// sounds; answers the walker of kind `Kind`.
+template <class Kind>
+Kind& Add(engine::Object& root, const std::string& figure, int priority) {
+  auto& walker = Parts<Kind>(root, figure);
   walker.priority = priority;
   walker.deathSound = engine::ClipLibrary::Sound("enemy_death", 0.58f);
   walker.attackSound = engine::ClipLibrary::Sound("bag_hit", 0.18f);

@@ -242,19 +242,11 @@ TEST_F(CarrotBattle, TheFightersShotsAtDraculaLeaveItUnharmed) {
 }
 
 TEST(CarrotLevelsCheck, LevelFilesWithEveryCarrotKindAndDraculaPassTheDataCheck) {
-  const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
-  std::vector<std::string> files;
-  for (const char* fixture : {"carrots_escort.txt", "carrots_bomber.txt", "carrots_dracula.txt"})
-    files.push_back(ReadBytes(levels / fixture));
-  files.push_back(
-      "PLANTS\nSUNFLOWER_AG CORN NONE\nSHELF_POSITIONS\n4 3 5\nCARROT_PARAMETER\n1\n"
-      "ENEMY_APPEARANCE\nCARROT 3\nCARROT_BOMB 4\nCARROT_BOMBER_COIN 2\n"
-      "CARROT_BOMBER_GADGET 2\nENEMY_LOOP_APPEARANCE\nCARROT_BOMB 6\nBOSS_TYPE\nDRACULA\n");
-  ScratchFolder root;
-  WriteDataRoot(root.path(), files);
-  std::ostringstream out, err;
-  EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
-  EXPECT_EQ("", err.str());
+  ExpectDataCheckPasses(
+      {"carrots_escort.txt", "carrots_bomber.txt", "carrots_dracula.txt"},
+      {"PLANTS\nSUNFLOWER_AG CORN NONE\nSHELF_POSITIONS\n4 3 5\nCARROT_PARAMETER\n1\n"
+       "ENEMY_APPEARANCE\nCARROT 3\nCARROT_BOMB 4\nCARROT_BOMBER_COIN 2\n"
+       "CARROT_BOMBER_GADGET 2\nENEMY_LOOP_APPEARANCE\nCARROT_BOMB 6\nBOSS_TYPE\nDRACULA\n"});
 }
 
 }  // namespace

@@ -3,11 +3,15 @@
 // settings and copies of the shipped texts, art, figures and sounds.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "../engine/scratch_folder.h"
+#include "app/data_tools.h"
 #include "battle/all_levels.h"
 #include "battle/star_price_table.h"
 
@@ -31,4 +35,19 @@ inline void WriteDataRoot(const std::filesystem::path& root,
 // The same with every level file a copy of `level`.
 inline void WriteDataRoot(const std::filesystem::path& root, const std::string& level) {
   WriteDataRoot(root, std::vector<std::string>{level});
+}
+
+// Runs the data check over a data root whose level files are the named fixtures of
+// tests/data/levels and then the given level texts, and expects it to pass without a word.
+inline void ExpectDataCheckPasses(const std::vector<std::string>& fixtures,
+                                  const std::vector<std::string>& texts = {}) {
+  const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
+  std::vector<std::string> files;
+  for (const std::string& fixture : fixtures) files.push_back(ReadBytes(levels / fixture));
+  files.insert(files.end(), texts.begin(), texts.end());
+  ScratchFolder root;
+  WriteDataRoot(root.path(), files);
+  std::ostringstream out, err;
+  EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
+  EXPECT_EQ("", err.str());
 }

@@ -172,19 +172,11 @@ TEST_F(FliersBattle, TheShippedBattleSceneHasTheFliersWithEveryClipTheirKindsPla
 }
 
 TEST(FliersCheck, LevelFilesWithEveryFlierKindPassTheDataCheck) {
-  const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
-  std::vector<std::string> files;
-  for (const char* fixture : {"fliers_boxes.txt", "fliers_birds.txt"})
-    files.push_back(ReadBytes(levels / fixture));
-  files.push_back(
-      "PLANTS\nPEPPER TOMATO CORN\nSHELF_POSITIONS\n4 3 5\nENEMY_APPEARANCE\nBOX_PEPPER 3\n"
-      "BOX_CUCUMBER 3\nBOX_TOMATO 3\nBOX_SUNFLOWER 3\nBOX_PEAS 3\nBOX_CORN 3\nINTELLIGENT 2\n"
-      "ELUSIVE 2 0 True\nSTURDY_FELLOW 2 0 False 1.2\nBOSS_TYPE\nNONE\nBOX_POINTS\n15\n");
-  ScratchFolder root;
-  WriteDataRoot(root.path(), files);
-  std::ostringstream out, err;
-  EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
-  EXPECT_EQ("", err.str());
+  ExpectDataCheckPasses(
+      {"fliers_boxes.txt", "fliers_birds.txt"},
+      {"PLANTS\nPEPPER TOMATO CORN\nSHELF_POSITIONS\n4 3 5\nENEMY_APPEARANCE\nBOX_PEPPER 3\n"
+       "BOX_CUCUMBER 3\nBOX_TOMATO 3\nBOX_SUNFLOWER 3\nBOX_PEAS 3\nBOX_CORN 3\nINTELLIGENT 2\n"
+       "ELUSIVE 2 0 True\nSTURDY_FELLOW 2 0 False 1.2\nBOSS_TYPE\nNONE\nBOX_POINTS\n15\n"});
 }
 
 }  // namespace

@@ -182,18 +182,10 @@ INSTANTIATE_TEST_SUITE_P(RetireAndDie, DysonLevels,
                                          DysonCase{kDieLevel, JUMP_ENEMY_PHASE::DEATH_LOOP, true}));
 
 TEST(GorillasCheck, LevelFilesWithGorillasAndTheWalkingBossPassTheDataCheck) {
-  const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
-  std::vector<std::string> files;
-  for (const char* fixture : {"gorillas.txt", "gorillas_dyson.txt"})
-    files.push_back(ReadBytes(levels / fixture));
-  files.push_back(
-      "PLANTS\nSUNFLOWER_AG CORN NONE\nSHELF_POSITIONS\n4 3 5\nENEMY_APPEARANCE\nGORILLA 3\n"
-      "GORILLA_BIG 4 0.5\nENEMY_LOOP_APPEARANCE\nGORILLA 6\nBOSS_TYPE\nDYSON\n");
-  ScratchFolder root;
-  WriteDataRoot(root.path(), files);
-  std::ostringstream out, err;
-  EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
-  EXPECT_EQ("", err.str());
+  ExpectDataCheckPasses(
+      {"gorillas.txt", "gorillas_dyson.txt"},
+      {"PLANTS\nSUNFLOWER_AG CORN NONE\nSHELF_POSITIONS\n4 3 5\nENEMY_APPEARANCE\nGORILLA 3\n"
+       "GORILLA_BIG 4 0.5\nENEMY_LOOP_APPEARANCE\nGORILLA 6\nBOSS_TYPE\nDYSON\n"});
 }
 
 }  // namespace

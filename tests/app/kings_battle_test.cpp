@@ -183,15 +183,7 @@ TEST_F(KingsBattle, TheBotShootsTheKingFirstWhileHeAimsOrStamps) {
 
 // The data check takes the levels of both bosses, the intro's hidden King's among them.
 TEST(KingsLevelsCheck, TheKingAndZombopoleonFixturesPassTheDataCheck) {
-  const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
-  std::vector<std::string> files;
-  for (const char* fixture : {"boss_king.txt", "boss_king_intro.txt", "boss_zombopoleon.txt"})
-    files.push_back(ReadBytes(levels / fixture));
-  ScratchFolder root;
-  WriteDataRoot(root.path(), files);
-  std::ostringstream out, err;
-  EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
-  EXPECT_EQ("", err.str());
+  ExpectDataCheckPasses({"boss_king.txt", "boss_king_intro.txt", "boss_zombopoleon.txt"});
 }
 
 class BotKingsBattle : public KingsBattle,

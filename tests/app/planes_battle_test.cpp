@@ -197,15 +197,7 @@ TEST_F(PlanesBattle, TheShippedSceneHasBothPlanesAndTheCaptainWithTheirClipsAndS
 }
 
 TEST(PlanesCheck, LevelFilesWithThePlanesAndTheDescentSectionPassTheDataCheck) {
-  const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
-  std::vector<std::string> files;
-  for (const char* fixture : {"planes_pilots.txt", "planes_captain.txt", "planes_six.txt"})
-    files.push_back(ReadBytes(levels / fixture));
-  ScratchFolder root;
-  WriteDataRoot(root.path(), files);
-  std::ostringstream out, err;
-  EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
-  EXPECT_EQ("", err.str());
+  ExpectDataCheckPasses({"planes_pilots.txt", "planes_captain.txt", "planes_six.txt"});
 }
 
 }  // namespace

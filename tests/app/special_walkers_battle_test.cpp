@@ -186,20 +186,12 @@ TEST_F(SpecialWalkersBattle, TheBotShootsAGravestoneOnlyWhenItBlocksAWalker) {
 }
 
 TEST(SpecialWalkersCheck, LevelFilesWithEverySpecialKindAndTheKamikazeSectionPassTheDataCheck) {
-  const std::filesystem::path levels = std::filesystem::path(MF_TEST_DATA_DIR) / "levels";
-  std::vector<std::string> files;
-  for (const char* fixture : {"walkers_gravediggers.txt", "walkers_shuffler.txt",
-                              "walkers_kamikaze.txt", "walkers_pyrotechnist.txt"})
-    files.push_back(ReadBytes(levels / fixture));
-  files.push_back(
-      "PLANTS\nSUNFLOWER_AG CORN NONE\nSHELF_POSITIONS\n4 3 5\nKAMIKAZE_PARAMETER\n0 0 0\n"
-      "ENEMY_APPEARANCE\nGRAVEDIGGER 3\nSENIOR_GRAVEDIGGER 4 0.5\nSHUFFLER 2\nKAMIKAZE 2\n"
-      "PYROTECHNIST 3\nENEMY_LOOP_APPEARANCE\nKAMIKAZE 6\nBOSS_TYPE\nNONE\n");
-  ScratchFolder root;
-  WriteDataRoot(root.path(), files);
-  std::ostringstream out, err;
-  EXPECT_EQ(0, CheckDataCommand(root.path(), out, err)) << err.str();
-  EXPECT_EQ("", err.str());
+  ExpectDataCheckPasses(
+      {"walkers_gravediggers.txt", "walkers_shuffler.txt", "walkers_kamikaze.txt",
+       "walkers_pyrotechnist.txt"},
+      {"PLANTS\nSUNFLOWER_AG CORN NONE\nSHELF_POSITIONS\n4 3 5\nKAMIKAZE_PARAMETER\n0 0 0\n"
+       "ENEMY_APPEARANCE\nGRAVEDIGGER 3\nSENIOR_GRAVEDIGGER 4 0.5\nSHUFFLER 2\nKAMIKAZE 2\n"
+       "PYROTECHNIST 3\nENEMY_LOOP_APPEARANCE\nKAMIKAZE 6\nBOSS_TYPE\nNONE\n"});
 }
 
 }  // namespace
