@@ -1,8 +1,8 @@
 // The shop in the shipped game, played as a player would, headless: a won level that reached an
 // achievement shows the new-achievement window before its result; back on the level map its
 // shop button opens the shop, where the sunflower is upgraded (with a coin top-up when the
-// coins fall short); the next battle's sunflower shoots with the upgraded damage. (The
-// end-of-level screen is not built yet, so the shop is reached from the map.)
+// coins fall short); the next battle's sunflower shoots with the upgraded damage. After a run of
+// losses the end screen proposes a shop item, and declining it goes on to the map.
 #include <gtest/gtest.h>
 
 #include <optional>
