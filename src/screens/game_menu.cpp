@@ -30,6 +30,7 @@
 #include "screens/pause_menu.h"
 #include "screens/shop_menu.h"
 #include "screens/success_menu.h"
+#include "screens/temp_upgrade_menu.h"
 #include "screens/temp_upgrade_popup.h"
 #include "screens/wait_menu.h"
 #include "screens/win_lose_menu.h"
@@ -287,8 +288,22 @@ void GameMenu::BuildScreens() {
   end.waitMenu = &wait;
   end.healthMenu = &lives;
   winLoseMenu = &end;
+  // The end screen's offers: the shop-offer dialog, and the top-upgrade purchase with its
+  // success message; its way on after them is the map.
+  WaitMenu& proposal = WaitMenu::Build(root, "BattleProposalMenu");
+  TempUpgradeMenu& buyTop = TempUpgradeMenu::Build(root, "BattleTempUpgradeMenu");
+  SuccessMenu& bought = SuccessMenu::Build(root, "BattleSuccessMenu");
+  end.proposalMenu = &proposal;
+  end.offers.endScreen = &end;
+  end.offers.waitMenu = &wait;
+  end.offers.successMenu = &bought;
+  end.offers.tempUpgradeMenu = &buyTop;
+  end.offers.goToMap = [ref = engine::Ref<WinLoseMenu>(&end)] {
+    if (WinLoseMenu* menu = ref.get()) menu->GoToMap();
+  };
   // The dialogs are drawn over the screens that open them.
-  for (engine::Object* dialog : {&wait.object(), &lives.object(), &confirm.object()})
+  for (engine::Object* dialog : {&wait.object(), &lives.object(), &confirm.object(),
+                                 &proposal.object(), &buyTop.object(), &bought.object()})
     dialog->SetAsLastSibling();
   buyPowerupMenu = &BuyPowerupMenu::Build(view->object());
   buyPowerupMenu->waitMenu = &WaitMenu::Build(view->object(), "BuyPowerupWaitMenu");

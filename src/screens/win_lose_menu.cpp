@@ -8,9 +8,11 @@
 #include "battle/game_logic.h"
 #include "battle/level_end.h"
 #include "content/battle_screen_texts.h"
+#include "content/localization_kelto.h"
 #include "content/localized_texts.h"
 #include "content/menu_texts.h"
 #include "economy/application_statistics.h"
+#include "economy/shop_desc.h"
 #include "economy/upgrade.h"
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
@@ -24,6 +26,8 @@
 #include "screens/button_only_left.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_look.h"
+#include "screens/shop_menu.h"
+#include "screens/shop_rows.h"
 #include "screens/ui_look.h"
 #include "screens/wait_menu.h"
 #include "services/kiv_adv.h"
@@ -265,15 +269,47 @@ void WinLoseMenu::ClickBackButton() {
 }
 
 void WinLoseMenu::PrepearShowOffer(bool win, std::function<void()> goOn) {
-  engine::Log(std::string("WinLoseMenu PrepearShowOffer ") + (win ? "win" : "lose") + ": no offer");
-  if (goOn) goOn();
+  ShowOffer(win, true, std::move(goOn));
+}
+
+void WinLoseMenu::ShowOffer(bool win, bool finishCountUp, std::function<void()> goOn) {
+  const SHOP_ITEM offer = LevelEndOffers::PrepearShowOffer(win);
+  WaitMenu* dialog = proposalMenu.get();
+  if (!shopMenu.get()) shopMenu = battle_popup_look::FindMenu(world(), "ShopMenu");
+  auto* shop = dynamic_cast<ShopMenu*>(shopMenu.get());
+  if (offer == SHOP_ITEM::UNKNOWN || !dialog || !shop) {
+    if (goOn) goOn();
+    return;
+  }
+  if (finishCountUp) {
+    OnDeactivate();
+    OnActivate();
+  }
+  const std::string name = ShopDesc::Get(offer).offerName.In(Localization_Kelto::language());
+  const TEXT_ID caption = win ? TEXT_ID::SHOP_TIME_HEADER : TEXT_ID::HARD_POPUP_HEADER;
+  const TEXT_ID text = win ? TEXT_ID::SHOP_TIME_TEXT : TEXT_ID::HARD_POPUP_TEXT;
+  dialog->Show(LocalizedTexts::GetValue(caption),
+               shop_rows::Replace(LocalizedTexts::GetValue(text), "#", name), false, true, true,
+               this,
+               [self = engine::Ref<WinLoseMenu>(this), offer, goOn = std::move(goOn)](bool yes) {
+                 WinLoseMenu* menu = self.get();
+                 if (!menu) return;
+                 auto* shop = dynamic_cast<ShopMenu*>(menu->shopMenu.get());
+                 if (yes && shop)
+                   LevelEndOffers::OpenShopOffer(*shop, menu, offer);
+                 else if (goOn)
+                   goOn();
+               });
 }
 
 void WinLoseMenu::NextLevel() {
   OnDeactivate();
   OnActivate();
   KIV_ADV::ShowAdv(KIV_ADV::Adv_Type::Restartlevel);
-  PrepearShowOffer(true, [self = engine::Ref<WinLoseMenu>(this)] {
+  // On the levels that lent a fighter its top level, its purchase comes instead; whatever the
+  // answer, the way on is the map.
+  if (offers.ShowTempUpgrade()) return;
+  ShowOffer(true, false, [self = engine::Ref<WinLoseMenu>(this)] {
     if (WinLoseMenu* menu = self.get()) menu->GoToMap();
   });
 }

@@ -8,8 +8,9 @@
 // map and shop. The lives left are shown under the panel, so that a player sees before a
 // restart whether one is left.
 //
-// The end-of-level offers that may come before next, restart and map belong to the shop; the
-// hook `PrepearShowOffer` stands where they go and goes straight on until they come.
+// Next, restart and map first ask the end-of-level offers (`offers`): on the three levels that
+// lent a fighter its top level, next offers to buy it for good; after a run of wins or losses
+// a shop item is proposed, and accepting opens the battle's shop at it.
 //
 // Stable control names for scripts: "WinNext", "WinRestart", "WinMap", "WinShop",
 // "WinFreeCoins", "LoseRestart", "LoseMap", "LoseShop".
@@ -21,6 +22,7 @@
 #include "economy/change_event.h"
 #include "engine/core/handle.h"
 #include "screens/base_menu.h"
+#include "screens/level_end_offers.h"
 
 namespace engine {
 class AudioSource;
@@ -62,6 +64,10 @@ class WinLoseMenu : public BaseMenu {
   engine::Ref<BaseMenu> shopMenu;
   engine::Ref<WaitMenu> healthMenu;
   engine::Ref<WaitMenu> waitMenu;
+  // The shop-offer dialog.
+  engine::Ref<WaitMenu> proposalMenu;
+  // The offers, given the screen's dialogs by its owner.
+  LevelEndOffers offers;
   // The tutorial pointer at the shop button after the fifth level.
   engine::Ref<engine::Object> hint;
   engine::Ref<engine::Text> shopCount;
@@ -93,9 +99,9 @@ class WinLoseMenu : public BaseMenu {
   // The back key acts as next.
   void ClickBackButton() override;
 
-  // The end-of-level offer hook: `win` tells which run of results asks. It answers by calling
-  // `goOn` when there is no offer (always, until the shop's offers come) and then the screen
-  // leads straight on.
+  // The shop offer asked as after a win or a loss: with none, `goOn` runs at once; with one,
+  // its dialog (the shopping-time words after a win, the is-it-hard words after a loss) opens
+  // the shop at the item, or runs `goOn` when declined.
   void PrepearShowOffer(bool win, std::function<void()> goOn);
   // To the map, or to the final comic after the first win of the last level.
   void GoToMap();
@@ -124,6 +130,8 @@ class WinLoseMenu : public BaseMenu {
   void OnRemove() override;
 
  private:
+  // The shop offer; `finishCountUp` finishes the count-up before its dialog (next has done so).
+  void ShowOffer(bool win, bool finishCountUp, std::function<void()> goOn);
   void SetStarFills(float v);
   // The new-best label's colour: white (seen) or clear; its words follow it.
   void ShowNewBest(bool white);

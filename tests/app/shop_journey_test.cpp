@@ -1,8 +1,8 @@
 // The shop in the shipped game, played as a player would, headless: a won level that reached an
 // achievement shows the new-achievement window before its result; back on the level map its
 // shop button opens the shop, where the sunflower is upgraded (with a coin top-up when the
-// coins fall short); the next battle's sunflower shoots with the upgraded damage. (The
-// end-of-level screen is not built yet, so the shop is reached from the map.)
+// coins fall short); the next battle's sunflower shoots with the upgraded damage. After a run of
+// losses the end screen proposes a shop item, and declining it goes on to the map.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -12,7 +12,10 @@
 #include "battle/const.h"
 #include "battle/game_logic.h"
 #include "battle/game_phase.h"
+#include "content/localization_kelto.h"
+#include "content/localized_texts.h"
 #include "economy/kelto_progress.h"
+#include "economy/shop_desc.h"
 #include "economy/upgrade.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/core/object.h"
@@ -22,13 +25,16 @@
 #include "engine/storage/pref_store.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/text.h"
 #include "forces/ammo_tuning.h"
 #include "forces/base_plant.h"
 #include "screens/base_menu.h"
 #include "screens/canvas_scaler_tq.h"
+#include "screens/level_end_offers.h"
 #include "screens/level_select_menu.h"
 #include "screens/menu_controller.h"
 #include "screens/sound_music.h"
+#include "screens/wait_menu.h"
 
 namespace {
 
@@ -41,6 +47,7 @@ void ResetStatics() {
   CanvasScalerTQ::scaleFactor = 1;
   GameLogic::_levelLocationNumber = 0;
   Kelto_Progress::newAchievements.clear();
+  LevelEndOffers::loseCountFullScreen = 0;
 }
 
 class ShopJourney : public testing::Test {
@@ -155,4 +162,46 @@ TEST_F(ShopJourney, WinUpgradeTheSunflowerInTheShopAndPlayAgain) {
   EXPECT_FLOAT_EQ(CONST::SUNFLOWER_DAMAGE_2,
                   ammo_tuning::Damage(UPGRADE_ENTITY::SUNFLOWER, CONST::SUNFLOWER_DAMAGE,
                                       CONST::SUNFLOWER_DAMAGE_2, 0));
+}
+
+TEST_F(ShopJourney, AfterARunOfLossesTheEndScreenOffersAShopItemAndDecliningGoesToTheMap) {
+  engine::Prefs().SetInt("was_intro", 1);
+  Kelto_Progress::AddPoints(CONST::SHOP_OFFER_START_LEVEL, 1000);  // the eleventh level won
+  Upgrade::AddSpec(2, 1 - Upgrade::GetSpec(2));                    // first aid open, 1 charge
+  LevelEndOffers::setLoseCount(CONST::SHOP_OFFER_LOSE_COUNT - 1);  // one loss of the run so far
+  DesktopBattle::Start(host.world(), std::nullopt);
+  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 10));
+  host.RunFrames(2);
+  Tap("PlayButton");
+  ASSERT_EQ("LevelSelectMenu", Menu());
+  PlayLevelZero();
+
+  // The continue offer at the first defeat, then the defeat itself: the second loss of the run.
+  GameLogic::GameOver(false);
+  GameLogic::GameOver(false);
+  EXPECT_EQ(CONST::SHOP_OFFER_LOSE_COUNT, LevelEndOffers::loseCount());
+  ASSERT_TRUE(host.RunUntil(
+      [this] {
+        engine::Object* map = host.world().FindObject("LoseMap");
+        return map && map->activeInHierarchy() && Popup() == "";
+      },
+      10))
+      << Menu() << " / " << Popup();
+  host.RunFrames(20);
+
+  Tap("LoseMap");
+  ASSERT_EQ("BattleProposalMenu", Popup()) << Menu();
+  EXPECT_EQ(0, LevelEndOffers::loseCount());
+  // The words after a loss, naming the first aid (the only power-up open).
+  const WaitMenu* dialog = host.world().FindObject("BattleProposalMenu")->GetComponent<WaitMenu>();
+  ASSERT_NE(nullptr, dialog);
+  EXPECT_EQ(LocalizedTexts::GetValue(TEXT_ID::HARD_POPUP_HEADER), dialog->caption->text);
+  EXPECT_NE(std::string::npos,
+            dialog->description->text.find(
+                ShopDesc::Get(SHOP_ITEM::FIRS_AID).offerName.In(Localization_Kelto::language())));
+
+  Tap("BattleProposalMenuNo");
+  ASSERT_TRUE(host.RunUntil([this] { return Menu() == "LevelSelectMenu"; }, 15))
+      << Menu() << " / " << Popup() << " ingame " << GameLogic::inGame();
+  EXPECT_FALSE(GameLogic::inGame());
 }
