@@ -225,9 +225,9 @@ TEST_F(DesktopBattleTest, EveryTextShownHasItsGlyphsInTheCjkFont) {
   ASSERT_TRUE(PlayToResult(&bot));
   host.RunFrames(240);
   KeepTexts();
-  // HUD, pause, end screen (its map button stands on the win and the lose panel alike: the
-  // test reads the texts, whatever the bot made of the battle)
-  for (const char* text : {"得分", "暂停", "任务1", "地图"})
+  // HUD, pause, the end screen's caption: the test reads the texts, whatever the bot made of
+  // the battle (a loss may still stand at the continue offer)
+  for (const char* text : {"得分", "暂停", "任务1"})
     EXPECT_NE(std::find(shown.begin(), shown.end(), text), shown.end()) << text;
   for (const std::string& text : DesktopBattle::AllTexts()) shown.push_back(text);
   for (const std::string& text : shown)
