@@ -54,7 +54,7 @@ struct Actor {
   bool flip = false;
 };
 
-struct PanelSpec {
+struct PanelLayout {
   const char* picture;
   COMIC_TEXT caption;
   std::vector<Actor> actors;
@@ -100,7 +100,7 @@ void AddActor(engine::World& world, engine::Object& panel, const Actor& a, int i
   }
 }
 
-engine::Object& AddPanel(engine::World& world, engine::Object& strip, const PanelSpec& spec,
+engine::Object& AddPanel(engine::World& world, engine::Object& strip, const PanelLayout& layout,
                          int index) {
   // The holder keeps the panel's place; the panel itself slides in from the left of it.
   engine::Object& holder = world.CreateObject("PanelPlace_" + std::to_string(index), &strip);
@@ -109,15 +109,15 @@ engine::Object& AddPanel(engine::World& world, engine::Object& strip, const Pane
   engine::Object& picture = world.CreateObject("Picture", &panel);
   picture.transform().SetLocalScale({kPanelSize.x, kPanelSize.y, 1});
   auto& renderer = picture.AddComponent<engine::MeshRenderer>();
-  renderer.material.texture = spec.picture;
+  renderer.material.texture = layout.picture;
   picture.AddComponent<SimpleSprite>();
-  for (size_t i = 0; i < spec.actors.size(); ++i)
-    AddActor(world, panel, spec.actors[i], static_cast<int>(i));
+  for (size_t i = 0; i < layout.actors.size(); ++i)
+    AddActor(world, panel, layout.actors[i], static_cast<int>(i));
   return panel;
 }
 
-struct ComicSpec {
-  std::vector<PanelSpec> panels;
+struct ComicLayout {
+  std::vector<PanelLayout> panels;
   const char* music;
   float musicSeconds;
   Gradient::Color32 top, bottom;  // the backdrop around the panels
@@ -144,7 +144,7 @@ void AddCredits(engine::World& world, ComicStrip& strip) {
   strip.credits = &roll;
 }
 
-void Build(engine::Scene& scene, const ComicSpec& spec) {
+void Build(engine::Scene& scene, const ComicLayout& layout) {
   engine::World& world = scene.world();
   ui_look::InstallLabelWriter();
   engine::Object& cameraObject = world.CreateObject("Main Camera");
@@ -156,7 +156,7 @@ void Build(engine::Scene& scene, const ComicSpec& spec) {
 
   engine::Object& music = world.CreateObject("ComicMusic");
   auto& tune = music.AddComponent<engine::AudioSource>();
-  tune.clip = engine::ClipLibrary::Sound(spec.music, spec.musicSeconds);
+  tune.clip = engine::ClipLibrary::Sound(layout.music, layout.musicSeconds);
   tune.loop = true;
   tune.volume = 0.7f;
   tune.Play();
@@ -170,18 +170,18 @@ void Build(engine::Scene& scene, const ComicSpec& spec) {
   plane.uvRect = {0, 0, 1, 1};
   plane.OnCreate();
   auto& shade = backdrop.AddComponent<Gradient>();
-  shade.topColor = spec.top;
-  shade.bottomColor = spec.bottom;
+  shade.topColor = layout.top;
+  shade.bottomColor = layout.bottom;
 
   engine::Object& stripObject = world.CreateObject("ComicStrip");
   stripObject.transform().SetPosition({0, kPanelY, 0});
   auto& strip = stripObject.AddComponent<ComicStrip>();
-  strip.creditsSeconds = spec.creditsSeconds;
-  for (size_t i = 0; i < spec.panels.size(); ++i) {
-    engine::Object& panel = AddPanel(world, stripObject, spec.panels[i], static_cast<int>(i));
-    strip.pages.push_back({&panel, ComicTexts::Get(spec.panels[i].caption)});
+  strip.creditsSeconds = layout.creditsSeconds;
+  for (size_t i = 0; i < layout.panels.size(); ++i) {
+    engine::Object& panel = AddPanel(world, stripObject, layout.panels[i], static_cast<int>(i));
+    strip.pages.push_back({&panel, ComicTexts::Get(layout.panels[i].caption)});
   }
-  if (spec.creditsSeconds > 0) AddCredits(world, strip);
+  if (layout.creditsSeconds > 0) AddCredits(world, strip);
 
   engine::Object& bar = world.CreateObject("ComicProgress");
   bar.transform().SetPosition({0, -2.95f, -0.2f});
@@ -230,7 +230,7 @@ void Build(engine::Scene& scene, const ComicSpec& spec) {
 }  // namespace
 
 void BuildIntro(engine::Scene& scene) {
-  const ComicSpec spec{{{"comic_intro_1",
+  const ComicLayout layout{{{"comic_intro_1",
                          COMIC_TEXT::INTRO_1,
                          {{"icon_sunflower", {-2.4f, -1.9f}, 1.3f, Motion::Sway},
                           {"icon_tomato", {-0.8f, -1.9f}, 1.1f, Motion::Sway},
@@ -259,11 +259,11 @@ void BuildIntro(engine::Scene& scene) {
                        {40, 48, 90, 255},
                        {10, 8, 20, 255},
                        0};
-  Build(scene, spec);
+  Build(scene, layout);
 }
 
 void BuildFinal(engine::Scene& scene) {
-  const ComicSpec spec{{{"comic_final_1",
+  const ComicLayout layout{{{"comic_final_1",
                          COMIC_TEXT::FINAL_1,
                          {{"comic_boss", {-0.2f, -1.2f}, 2.2f, Motion::Still, -75},
                           {"comics_kaboom", {-2.2f, 1.2f}, 2.2f, Motion::Still},
@@ -286,7 +286,7 @@ void BuildFinal(engine::Scene& scene) {
                        {70, 40, 90, 255},
                        {14, 10, 30, 255},
                        20};
-  Build(scene, spec);
+  Build(scene, layout);
 }
 
 void PlayFinal(engine::World& world) {

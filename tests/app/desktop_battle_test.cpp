@@ -285,6 +285,8 @@ TEST(DesktopBattleLevels, ALevelThatCannotBeReadIsSaidOnScreenAndTheScreenshotFa
   EXPECT_TRUE(std::filesystem::exists(shot.file));  // the message is in the picture
   EXPECT_TRUE(host.log().Contains("level 0 cannot be played"));
   engine::Object* title = host.world().FindObject("Title");
-  if (title) EXPECT_EQ(title->GetComponent<engine::Text>()->text, "这一关暂时无法游玩。");
+  if (title) {
+    EXPECT_EQ(title->GetComponent<engine::Text>()->text, "这一关暂时无法游玩。");
+  }
   EXPECT_TRUE(host.log().Contains("level_00.txt"));
 }

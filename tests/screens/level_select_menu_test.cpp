@@ -277,9 +277,10 @@ TEST_F(LevelMap, BossAvatarsStandOnTheirNextBossLevels) {
       const int j = LevelSelectMenu::NextBossLevel(LevelSelectMenu::kBossKinds[k], 0);
       SCOPED_TRACE(k);
       EXPECT_EQ(j >= 0 && j < LevelSelectMenu::kLevelCount, map.bossAvatars[k]->activeSelf());
-      if (j >= 0 && j < LevelSelectMenu::kLevelCount)
+      if (j >= 0 && j < LevelSelectMenu::kLevelCount) {
         EXPECT_EQ(map.buttons[static_cast<size_t>(j)]->object().parent(),
                   map.bossAvatars[k]->parent());
+      }
     }
     host.world().DestroyImmediate(map.object());
   }
@@ -295,7 +296,8 @@ TEST_F(LevelMap, BossAvatarsStandOnTheirNextBossLevels) {
   EXPECT_EQ(LevelSelectMenu::NextBossLevel(kind, first + 1), map._bossMoveTo);
   host.RunFrames(170);
   EXPECT_EQ(map._bossMoveTo >= 0, map.bossAvatars[0]->activeSelf());
-  if (map._bossMoveTo >= 0)
+  if (map._bossMoveTo >= 0) {
     EXPECT_EQ(map.buttons[static_cast<size_t>(map._bossMoveTo)]->object().parent(),
               map.bossAvatars[0]->parent());
+  }
 }

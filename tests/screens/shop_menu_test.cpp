@@ -240,15 +240,17 @@ TEST_F(ShopTest, PurchasesChangeTheWalletAsPriced) {
     SCOPED_TRACE(c.name);
     Coins(c.coinsBefore);
     const int medals = Upgrade::GetMedals();
-    int spec[3];
-    for (int p = 0; p < 3; ++p) spec[p] = Upgrade::GetSpec(p);
+    int charges[3];
+    for (int p = 0; p < 3; ++p) charges[p] = Upgrade::GetSpec(p);
     c.buy(shop);
     EXPECT_EQ(c.coinsAfter, Upgrade::GetCoins());
     EXPECT_EQ(medals + c.medals, Upgrade::GetMedals());
-    EXPECT_EQ(spec[2] + c.firstAid, Upgrade::GetSpec(2));
-    EXPECT_EQ(spec[1] + c.untouchable, Upgrade::GetSpec(1));
-    EXPECT_EQ(spec[0] + c.airstrike, Upgrade::GetSpec(0));
-    if (c.doubleCoins) EXPECT_TRUE(Upgrade::doubleCoins());
+    EXPECT_EQ(charges[2] + c.firstAid, Upgrade::GetSpec(2));
+    EXPECT_EQ(charges[1] + c.untouchable, Upgrade::GetSpec(1));
+    EXPECT_EQ(charges[0] + c.airstrike, Upgrade::GetSpec(0));
+    if (c.doubleCoins) {
+      EXPECT_TRUE(Upgrade::doubleCoins());
+    }
     EXPECT_EQ(&success, BaseMenu::activePopupMenu());
     success.Confirm();
   }

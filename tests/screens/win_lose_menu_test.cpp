@@ -57,9 +57,10 @@ TEST(EndScreenRules, StarsFromThePointsAndTheCountUpsLength) {
     EXPECT_NEAR(c.stars, WinLoseMenu::StarValue(c.points, kFirst), 1e-4f) << c.points;
     EXPECT_NEAR(c.seconds, 0.6f * WinLoseMenu::StarValue(c.points, kFirst), 1e-4f) << c.points;
     // At the end of the count-up the points shown are exactly the points.
-    if (c.points > 0)
+    if (c.points > 0) {
       EXPECT_EQ(c.points,
                 WinLoseMenu::PointsAt(WinLoseMenu::StarValue(c.points, kFirst), c.points, kFirst));
+    }
   }
 }
 
