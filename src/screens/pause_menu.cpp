@@ -16,13 +16,13 @@
 #include "screens/battle_popup_look.h"
 #include "screens/button_only_left.h"
 #include "screens/level_select_menu.h"
+#include "screens/lives_refill.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_look.h"
 #include "screens/sound_music.h"
 #include "screens/toggle_only_left.h"
 #include "screens/ui_look.h"
 #include "screens/wait_menu.h"
-#include "services/tq_alerts.h"
 
 using engine::Object;
 using engine::Vec2;
@@ -31,7 +31,6 @@ using ui_look::Place;
 namespace {
 
 constexpr Vec2 kCentre{0.5f, 0.5f};
-constexpr int kRefillMedals = 2;
 
 const std::string& Text(TEXT_ID id) {
   return LocalizedTexts::GetValue(id);
@@ -154,29 +153,12 @@ void PauseMenu::_Restart() {
   }
   WaitMenu* lives = healthMenu.get();
   if (!lives) return;
-  lives->Show(Text(TEXT_ID::BUY_LIFE_CAPTION), Text(TEXT_ID::BUY_LIFE_TEXT), false, true, true,
-              this, [self = engine::Ref<PauseMenu>(this)](bool yes) {
-                PauseMenu* menu = self.get();
-                if (!menu || !yes) return;
-                if (Upgrade::SpendMedals(kRefillMedals)) {
-                  Upgrade::SetMaxLifes();
-                  menu->_Restart();
-                  return;
-                }
-                const SHOW_ERROR shown = TQAlerts::Show(
-                    Text(TEXT_ID::NOT_ENOUGH_MEDAL_CAPTION), Text(TEXT_ID::NOT_ENOUGH_MEDAL_TEXT),
-                    {Text(TEXT_ID::CANCEL), Text(TEXT_ID::BUY_BUTTON)}, [self](int index) {
-                      PauseMenu* m = self.get();
-                      if (!m) return;
-                      if (index == 1) {
-                        // The smallest medal pack is credited; the refill takes two of it.
-                        Upgrade::AddMedals(CONST::MEDAL_PRICE[0] - kRefillMedals);
-                        Upgrade::SetMaxLifes();
-                      }
-                      m->_Restart();
-                    });
-                engine::Log("PauseMenu medals alert " + std::string(EnumName(shown)));
-              });
+  lives_refill::Offer(
+      *lives, *this,
+      [self = engine::Ref<PauseMenu>(this)] {
+        if (PauseMenu* menu = self.get()) menu->_Restart();
+      },
+      "PauseMenu");
 }
 
 // --- The look.

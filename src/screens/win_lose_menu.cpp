@@ -24,6 +24,7 @@
 #include "engine/ui/text.h"
 #include "screens/battle_popup_look.h"
 #include "screens/button_only_left.h"
+#include "screens/lives_refill.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_look.h"
 #include "screens/shop_menu.h"
@@ -32,7 +33,6 @@
 #include "screens/wait_menu.h"
 #include "services/kiv_adv.h"
 #include "services/review_kelto.h"
-#include "services/tq_alerts.h"
 
 using engine::Color;
 using engine::Object;
@@ -350,34 +350,12 @@ void WinLoseMenu::_RestartLevel(bool win) {
   }
   WaitMenu* lives = healthMenu.get();
   if (!lives) return;
-  lives->Show(LocalizedTexts::GetValue(TEXT_ID::BUY_LIFE_CAPTION),
-              LocalizedTexts::GetValue(TEXT_ID::BUY_LIFE_TEXT), false, true, true, this,
-              [self = engine::Ref<WinLoseMenu>(this), win](bool yes) {
-                WinLoseMenu* menu = self.get();
-                if (!menu || !yes) return;
-                if (Upgrade::SpendMedals(2)) {
-                  Upgrade::SetMaxLifes();
-                  menu->_RestartLevel(win);
-                  return;
-                }
-                const SHOW_ERROR shown =
-                    TQAlerts::Show(LocalizedTexts::GetValue(TEXT_ID::NOT_ENOUGH_MEDAL_CAPTION),
-                                   LocalizedTexts::GetValue(TEXT_ID::NOT_ENOUGH_MEDAL_TEXT),
-                                   {LocalizedTexts::GetValue(TEXT_ID::CANCEL),
-                                    LocalizedTexts::GetValue(TEXT_ID::BUY_BUTTON)},
-                                   [self, win](int index) {
-                                     WinLoseMenu* m = self.get();
-                                     if (!m) return;
-                                     if (index == 1) {
-                                       // The smallest medal pack is credited; the refill takes two
-                                       // of it.
-                                       Upgrade::AddMedals(CONST::MEDAL_PRICE[0] - 2);
-                                       Upgrade::SetMaxLifes();
-                                     }
-                                     m->_RestartLevel(win);
-                                   });
-                engine::Log("WinLoseMenu medals alert " + std::string(EnumName(shown)));
-              });
+  lives_refill::Offer(
+      *lives, *this,
+      [self = engine::Ref<WinLoseMenu>(this), win] {
+        if (WinLoseMenu* menu = self.get()) menu->_RestartLevel(win);
+      },
+      "WinLoseMenu");
 }
 
 void WinLoseMenu::ShowComing() {

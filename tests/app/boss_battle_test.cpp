@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "../support/fixture_figures.h"
+#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
@@ -67,10 +68,7 @@ class BossBattle : public testing::Test {
     GameLogic::_levelLocationNumber = level.levelId;
     host.world().LoadScene(std::string(kBattleSceneName));
     ASSERT_TRUE(GameLogic::inGame());
-    AllLevels& levels = *GameLogic::_this->allLevels;
-    std::vector<std::string>* locations[] = {&levels.location1, &levels.location2,
-                                             &levels.location3, &levels.location4};
-    (*locations[level.levelId / 30])[level.levelId % 30] = std::string("levels/") + level.file;
+    UseFixtureLevel(*GameLogic::_this->allLevels, level.levelId, level.file);
   }
   // Runs the battle to its end phase (or the time limit), the bot playing when given.
   bool Play(Bot* bot) {

@@ -13,6 +13,7 @@
 
 #include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
+#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
@@ -81,10 +82,7 @@ class CarrotBattle : public testing::Test {
     GameLogic::_levelLocationNumber = levelId;
     host.world().LoadScene(std::string(kBattleSceneName));
     ASSERT_TRUE(GameLogic::inGame());
-    AllLevels& levels = *GameLogic::_this->allLevels;
-    std::vector<std::string>* locations[] = {&levels.location1, &levels.location2,
-                                             &levels.location3, &levels.location4};
-    (*locations[levelId / 30])[levelId % 30] = "levels/" + level;
+    UseFixtureLevel(*GameLogic::_this->allLevels, levelId, level);
   }
 
   // Plays the level to its end (or the time limit), the bot playing when given; `each` runs

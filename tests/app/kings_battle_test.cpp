@@ -14,6 +14,7 @@
 
 #include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
+#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
@@ -75,10 +76,7 @@ class KingsBattle : public testing::Test {
     GameLogic::_levelLocationNumber = level.levelId;
     host.world().LoadScene(std::string(kBattleSceneName));
     ASSERT_TRUE(GameLogic::inGame());
-    AllLevels& levels = *GameLogic::_this->allLevels;
-    std::vector<std::string>* locations[] = {&levels.location1, &levels.location2,
-                                             &levels.location3, &levels.location4};
-    (*locations[level.levelId / 30])[level.levelId % 30] = std::string("levels/") + level.file;
+    UseFixtureLevel(*GameLogic::_this->allLevels, level.levelId, level.file);
   }
   // Runs the battle to its end phase (or the time limit), the bot playing when given; notes
   // the boss's last phase before the end.

@@ -16,6 +16,7 @@
 
 #include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
+#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
@@ -76,10 +77,7 @@ class PlanesBattle : public testing::Test {
     GameLogic::_levelLocationNumber = levelId;
     host.world().LoadScene(std::string(kBattleSceneName));
     EXPECT_TRUE(GameLogic::inGame());
-    AllLevels& levels = *GameLogic::_this->allLevels;
-    std::vector<std::string>* locations[] = {&levels.location1, &levels.location2,
-                                             &levels.location3, &levels.location4};
-    (*locations[levelId / 30])[levelId % 30] = "levels/" + level;
+    UseFixtureLevel(*GameLogic::_this->allLevels, levelId, level);
     std::optional<Bot> bot;
     if (playing) bot.emplace();
     Outcome out;

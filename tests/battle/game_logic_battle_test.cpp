@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/fixture_levels.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/const.h"
@@ -38,15 +39,7 @@ class Battle : public testing::Test {
     SetFile(file);
   }
   // Points the current level id at a fixture file.
-  void SetFile(const std::string& file) {
-    AllLevels& levels = *logic().allLevels;
-    std::vector<std::string>* locations[] = {&levels.location1, &levels.location2,
-                                             &levels.location3, &levels.location4};
-    if (_levelId < -29)
-      levels.introLevel = "levels/" + file;
-    else
-      (*locations[_levelId / 30])[_levelId % 30] = "levels/" + file;
-  }
+  void SetFile(const std::string& file) { UseFixtureLevel(*logic().allLevels, _levelId, file); }
   GameLogic& logic() { return *GameLogic::_this; }
   GameMenu& menu() { return *logic().gameMenu; }
   void Play() {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "../support/fixture_levels.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/enemies.h"
@@ -100,13 +101,7 @@ class EnemyBattle : public testing::Test {
     GameLogic::_levelLocationNumber = levelId;
     world().LoadScene(std::string(kBattleSceneName));
     ASSERT_TRUE(GameLogic::inGame());
-    AllLevels& levels = *GameLogic::_this->allLevels;
-    std::vector<std::string>* locations[] = {&levels.location1, &levels.location2,
-                                             &levels.location3, &levels.location4};
-    if (levelId < -29)
-      levels.introLevel = "levels/" + file;
-    else
-      (*locations[levelId / 30])[levelId % 30] = "levels/" + file;
+    UseFixtureLevel(*GameLogic::_this->allLevels, levelId, file);
     enemies_scene::Install(world(), TestFigures());
     if (beforeStart) beforeStart();
     host.RunFrames(1);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "../support/fixture_figures.h"
+#include "../support/fixture_levels.h"
 #include "battle/all_levels.h"
 #include "battle/battle_scene.h"
 #include "battle/const.h"
@@ -80,13 +81,7 @@ class ForcesBattle : public testing::Test {
     GameLogic::_levelLocationNumber = levelId;
     host.world().LoadScene(std::string(kBattleSceneName));
     ASSERT_TRUE(GameLogic::inGame());
-    AllLevels& levels = *GameLogic::_this->allLevels;
-    std::vector<std::string>* locations[] = {&levels.location1, &levels.location2,
-                                             &levels.location3, &levels.location4};
-    if (levelId < -29)
-      levels.introLevel = "levels/" + file;
-    else
-      (*locations[levelId / 30])[levelId % 30] = "levels/" + file;
+    UseFixtureLevel(*GameLogic::_this->allLevels, levelId, file);
     host.RunFrames(1);
     ASSERT_EQ(GAME_PHASE::START_LEVEL, GameLogic::phase());
   }
