@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "../support/fixture_figures.h"
-#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/scenes.h"
 #include "battle/all_levels.h"
@@ -30,6 +29,7 @@
 #include "engine/device/random.h"
 #include "engine/render/renderable.h"
 #include "engine/storage/paths.h"
+#include "fixture_battle.h"
 #include "forces/base_plant.h"
 
 namespace {
@@ -63,23 +63,10 @@ class BossBattle : public testing::Test {
   }
 
   void Load(const BossLevel& level) {
-    engine::SetDataRoot(MF_TEST_DATA_DIR);
-    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildTestBattle);
-    GameLogic::_levelLocationNumber = level.levelId;
-    host.world().LoadScene(std::string(kBattleSceneName));
-    ASSERT_TRUE(GameLogic::inGame());
-    UseFixtureLevel(*GameLogic::_this->allLevels, level.levelId, level.file);
+    ASSERT_TRUE(LoadFixtureBattle(host, BuildTestBattle, level.levelId, level.file));
   }
   // Runs the battle to its end phase (or the time limit), the bot playing when given.
-  bool Play(Bot* bot) {
-    const int frames = static_cast<int>(kLevelSeconds / host.frameSeconds());
-    for (int i = 0; i < frames; ++i) {
-      if (bot) bot->Step();
-      host.RunFrames(1);
-      if (GameLogic::phase() == GAME_PHASE::END_LEVEL) return true;
-    }
-    return false;
-  }
+  bool Play(Bot* bot) { return PlayToEnd(host, bot, kLevelSeconds); }
 
   engine::TestHost host;
 };

@@ -13,7 +13,6 @@
 
 #include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
-#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
@@ -35,6 +34,7 @@
 #include "engine/device/random.h"
 #include "engine/input/input.h"
 #include "engine/storage/paths.h"
+#include "fixture_battle.h"
 #include "forces/base_plant.h"
 #include "forces/plant_control.h"
 
@@ -77,12 +77,7 @@ class CarrotBattle : public testing::Test {
   }
 
   void Load(const std::string& level, int levelId) {
-    engine::SetDataRoot(MF_TEST_DATA_DIR);
-    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildTestBattle);
-    GameLogic::_levelLocationNumber = levelId;
-    host.world().LoadScene(std::string(kBattleSceneName));
-    ASSERT_TRUE(GameLogic::inGame());
-    UseFixtureLevel(*GameLogic::_this->allLevels, levelId, level);
+    ASSERT_TRUE(LoadFixtureBattle(host, BuildTestBattle, levelId, level));
   }
 
   // Plays the level to its end (or the time limit), the bot playing when given; `each` runs
@@ -94,10 +89,7 @@ class CarrotBattle : public testing::Test {
     Load(level, levelId);
     Outcome out;
     float lastHealth = -1;
-    const int frames = static_cast<int>(kLevelSeconds / host.frameSeconds());
-    for (int i = 0; i < frames; ++i) {
-      if (bot) bot->Step();
-      host.RunFrames(1);
+    out.ended = PlayToEnd(host, bot, kLevelSeconds, [&] {
       if (GameLogic::phase() == GAME_PHASE::PLAY) each();
       if (auto* boss = dynamic_cast<Dracula*>(Enemies::_this->_boss.get())) {
         if (lastHealth >= 0 && boss->health() < lastHealth)
@@ -107,12 +99,8 @@ class CarrotBattle : public testing::Test {
         out.bossPhase = boss->_phase;
         out.bossFell = out.bossFell || boss->health() <= 0;
       }
-      if (GameLogic::phase() == GAME_PHASE::END_LEVEL) {
-        out.ended = true;
-        out.win = GameLogic::_this->_win;
-        break;
-      }
-    }
+    });
+    out.win = out.ended && GameLogic::_this->_win;
     out.carrotsLeft = Enemies::_this->_carrotCount;
     out.boxesDelivered = static_cast<int>(CarrotBox::takenBox.size());
     return out;

@@ -29,6 +29,7 @@
 #include "engine/core/world.h"
 #include "engine/device/random.h"
 #include "engine/storage/paths.h"
+#include "fixture_battle.h"
 
 namespace {
 
@@ -61,25 +62,17 @@ class FliersBattle : public testing::Test {
   Outcome Run(const std::string& level, std::uint32_t seed, const Bot::Options* options) {
     ResetAllProgress();
     engine::Random::InitState(seed);
-    engine::SetDataRoot(MF_TEST_DATA_DIR);
-    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildWholeBattle);
-    GameLogic::_levelLocationNumber = kLevelId;
-    host.world().LoadScene(std::string(kBattleSceneName));
-    EXPECT_TRUE(GameLogic::inGame());
-    (*&GameLogic::_this->allLevels->location1)[kLevelId] = "levels/" + level;
+    Outcome out;
+    if (!LoadFixtureBattle(host, BuildWholeBattle, kLevelId, level)) {
+      ADD_FAILURE() << "the battle did not load";
+      return out;
+    }
     std::optional<Bot> bot;
     if (options) bot.emplace(*options);
-    Outcome out;
-    const int frames = static_cast<int>(kLevelSeconds / host.frameSeconds());
-    for (int i = 0; i < frames; ++i) {
-      if (bot) bot->Step();
-      host.RunFrames(1);
-      if (GameLogic::phase() == GAME_PHASE::END_LEVEL) {
-        out.ended = true;
-        out.win = GameLogic::_this->_win;
-        out.boxPoints = GameLogic::currentBoxPoints();
-        break;
-      }
+    out.ended = PlayToEnd(host, bot ? &*bot : nullptr, kLevelSeconds);
+    if (out.ended) {
+      out.win = GameLogic::_this->_win;
+      out.boxPoints = GameLogic::currentBoxPoints();
     }
     if (bot) out.elementTaps = bot->stats().elementTaps;
     return out;

@@ -12,7 +12,6 @@
 
 #include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
-#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/bot_gorillas.h"
 #include "app/data_tools.h"
@@ -32,6 +31,7 @@
 #include "engine/core/world.h"
 #include "engine/device/random.h"
 #include "engine/storage/paths.h"
+#include "fixture_battle.h"
 
 namespace {
 
@@ -73,12 +73,7 @@ class GorillasBattle : public testing::Test {
   void Load(const std::string& level, int levelId, std::uint32_t seed) {
     ResetAllProgress();
     engine::Random::InitState(seed);
-    engine::SetDataRoot(MF_TEST_DATA_DIR);
-    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildTestBattle);
-    GameLogic::_levelLocationNumber = levelId;
-    host.world().LoadScene(std::string(kBattleSceneName));
-    EXPECT_TRUE(GameLogic::inGame());
-    UseFixtureLevel(*GameLogic::_this->allLevels, levelId, level);
+    EXPECT_TRUE(LoadFixtureBattle(host, BuildTestBattle, levelId, level));
   }
 
   Outcome Run(const std::string& level, int levelId, std::uint32_t seed, bool play) {
@@ -87,10 +82,7 @@ class GorillasBattle : public testing::Test {
     if (play) bot.emplace();
     Outcome out;
     std::vector<const void*> gorillas;
-    const int frames = static_cast<int>(kLevelSeconds / host.frameSeconds());
-    for (int i = 0; i < frames; ++i) {
-      if (bot) bot->Step();
-      host.RunFrames(1);
+    out.ended = PlayToEnd(host, bot ? &*bot : nullptr, kLevelSeconds, [&] {
       bool dysonHere = false;
       for (BaseEnemy* enemy : BaseEnemy::Living()) {
         if (auto* boss = dynamic_cast<Dyson*>(enemy)) {
@@ -102,12 +94,8 @@ class GorillasBattle : public testing::Test {
         }
       }
       out.dysonGone = out.dysonSeen && !dysonHere;
-      if (GameLogic::phase() == GAME_PHASE::END_LEVEL) {
-        out.ended = true;
-        out.win = GameLogic::_this->_win;
-        break;
-      }
-    }
+    });
+    out.win = out.ended && GameLogic::_this->_win;
     out.gorillasSeen = static_cast<int>(gorillas.size());
     return out;
   }

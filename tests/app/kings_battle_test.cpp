@@ -14,7 +14,6 @@
 
 #include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
-#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
@@ -37,6 +36,7 @@
 #include "engine/core/world.h"
 #include "engine/device/random.h"
 #include "engine/storage/paths.h"
+#include "fixture_battle.h"
 
 namespace {
 
@@ -71,27 +71,17 @@ class KingsBattle : public testing::Test {
   }
 
   void Load(const KingsLevel& level) {
-    engine::SetDataRoot(MF_TEST_DATA_DIR);
-    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildTestBattle);
-    GameLogic::_levelLocationNumber = level.levelId;
-    host.world().LoadScene(std::string(kBattleSceneName));
-    ASSERT_TRUE(GameLogic::inGame());
-    UseFixtureLevel(*GameLogic::_this->allLevels, level.levelId, level.file);
+    ASSERT_TRUE(LoadFixtureBattle(host, BuildTestBattle, level.levelId, level.file));
   }
   // Runs the battle to its end phase (or the time limit), the bot playing when given; notes
   // the boss's last phase before the end.
   bool Play(Bot* bot) {
-    const int frames = static_cast<int>(kLevelSeconds / host.frameSeconds());
-    for (int i = 0; i < frames; ++i) {
-      if (bot) bot->Step();
-      host.RunFrames(1);
+    return PlayToEnd(host, bot, kLevelSeconds, [this] {
       if (BaseEnemy* boss = Enemies::_this ? Enemies::_this->_boss.get() : nullptr) {
         if (auto* king = dynamic_cast<KingBoss*>(boss)) lastPhase = static_cast<int>(king->_phase);
         if (auto* z = dynamic_cast<Zombopoleon*>(boss)) lastPhase = static_cast<int>(z->_phase);
       }
-      if (GameLogic::phase() == GAME_PHASE::END_LEVEL) return true;
-    }
-    return false;
+    });
   }
 
   engine::TestHost host;

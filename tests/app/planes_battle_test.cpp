@@ -16,7 +16,6 @@
 
 #include "../engine/scratch_folder.h"
 #include "../support/fixture_figures.h"
-#include "../support/fixture_levels.h"
 #include "app/bot.h"
 #include "app/data_tools.h"
 #include "app/scenes.h"
@@ -40,6 +39,7 @@
 #include "engine/core/world.h"
 #include "engine/device/random.h"
 #include "engine/storage/paths.h"
+#include "fixture_battle.h"
 
 namespace {
 
@@ -72,20 +72,15 @@ class PlanesBattle : public testing::Test {
               const char* fallClip = nullptr) {
     ResetAllProgress();
     engine::Random::InitState(seed);
-    engine::SetDataRoot(MF_TEST_DATA_DIR);
-    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildTestBattle);
-    GameLogic::_levelLocationNumber = levelId;
-    host.world().LoadScene(std::string(kBattleSceneName));
-    EXPECT_TRUE(GameLogic::inGame());
-    UseFixtureLevel(*GameLogic::_this->allLevels, levelId, level);
+    Outcome out;
+    if (!LoadFixtureBattle(host, BuildTestBattle, levelId, level)) {
+      ADD_FAILURE() << "the battle did not load";
+      return out;
+    }
     std::optional<Bot> bot;
     if (playing) bot.emplace();
-    Outcome out;
     std::vector<engine::Ref<PilotBase>> falling;
-    const int frames = static_cast<int>(kLevelSeconds / host.frameSeconds());
-    for (int i = 0; i < frames; ++i) {
-      if (bot) bot->Step();
-      host.RunFrames(1);
+    out.ended = PlayToEnd(host, bot ? &*bot : nullptr, kLevelSeconds, [&] {
       for (PilotBase* plane : host.world().FindAll<PilotBase>())
         if (plane->health() <= 0 && std::none_of(falling.begin(), falling.end(),
                                                  [&](const auto& r) { return r.get() == plane; }))
@@ -93,12 +88,8 @@ class PlanesBattle : public testing::Test {
       if (fallClip)
         if (const Captain* captain = Captain::_this.get())
           out.captainClip = captain->health() <= 0 && captain->anim->IsPlaying(fallClip);
-      if (GameLogic::phase() == GAME_PHASE::END_LEVEL) {
-        out.ended = true;
-        out.win = GameLogic::_this->_win;
-        break;
-      }
-    }
+    });
+    out.win = out.ended && GameLogic::_this->_win;
     out.planesDown = static_cast<int>(falling.size());
     return out;
   }

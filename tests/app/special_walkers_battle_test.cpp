@@ -31,6 +31,7 @@
 #include "engine/core/world.h"
 #include "engine/device/random.h"
 #include "engine/storage/paths.h"
+#include "fixture_battle.h"
 #include "forces/base_plant.h"
 #include "forces/fertilizer.h"
 #include "forces/forces_scene.h"
@@ -74,33 +75,23 @@ class SpecialWalkersBattle : public testing::Test {
   Outcome Run(const std::string& level, std::uint32_t seed, const Bot::Options* options) {
     ResetAllProgress();
     engine::Random::InitState(seed);
-    engine::SetDataRoot(MF_TEST_DATA_DIR);
-    engine::SceneRegistry::Register(std::string(kBattleSceneName), -1, BuildWholeBattle);
-    GameLogic::_levelLocationNumber = kLevelId;
-    host.world().LoadScene(std::string(kBattleSceneName));
-    EXPECT_TRUE(GameLogic::inGame());
-    (*&GameLogic::_this->allLevels->location1)[kLevelId] = "levels/" + level;
+    Outcome out;
+    if (!LoadFixtureBattle(host, BuildWholeBattle, kLevelId, level)) {
+      ADD_FAILURE() << "the battle did not load";
+      return out;
+    }
     std::optional<Bot> bot;
     if (options) bot.emplace(*options);
-    Outcome out;
     int bagHealth = -1;
-    const int frames = static_cast<int>(kLevelSeconds / host.frameSeconds());
-    for (int i = 0; i < frames; ++i) {
-      if (bot) bot->Step();
-      host.RunFrames(1);
-      if (GameLogic::phase() == GAME_PHASE::PLAY) {
-        int now = 0;
-        for (int b = 0; b < 2; ++b)
-          if (const Fertilizer* bag = Fertilizer::At(b)) now += bag->_health;
-        if (bagHealth < 0) bagHealth = now;
-        out.bagsLost = bagHealth - now;
-      }
-      if (GameLogic::phase() == GAME_PHASE::END_LEVEL) {
-        out.ended = true;
-        out.win = GameLogic::_this->_win;
-        break;
-      }
-    }
+    out.ended = PlayToEnd(host, bot ? &*bot : nullptr, kLevelSeconds, [&] {
+      if (GameLogic::phase() != GAME_PHASE::PLAY) return;
+      int now = 0;
+      for (int b = 0; b < 2; ++b)
+        if (const Fertilizer* bag = Fertilizer::At(b)) now += bag->_health;
+      if (bagHealth < 0) bagHealth = now;
+      out.bagsLost = bagHealth - now;
+    });
+    out.win = out.ended && GameLogic::_this->_win;
     if (bot) out.elementTaps = bot->stats().elementTaps;
     return out;
   }
