@@ -2,6 +2,7 @@
 #include "screens/comic_scene.h"
 #include "services/sample_scenes.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -97,7 +98,11 @@ int RunMarrowfall(int argc, char** argv) {
     HeadlessBattleOptions battle;
     battle.levelId = *cl->level;
     battle.frames = cl->frames;
-    battle.bot = cl->bot;
+    battle.bot = cl->bot || cl->idle;
+    battle.botFights = !cl->idle;
+    // A level file of the command line is read where it lies, not in the data folder.
+    if (!cl->levelFile.empty()) battle.levelFile = std::filesystem::absolute(cl->levelFile);
+    battle.upgrades = cl->upgrades;
     return RunSaves::ExitCode(RunHeadlessBattle(battle, std::cout), std::cerr);
   }
   if (cl->headless) return RunHeadless(*cl);
