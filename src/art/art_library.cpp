@@ -295,6 +295,9 @@ void ArtLibrary::RasteriseOnUse(const std::filesystem::path& dataRoot, float pix
   if (forget)
     for (const std::string& texture : s.handedOut) forget(texture);
   s = State{};
+  // Every texture these jobs make is dropped too, whoever registered it before (a texture
+  // left from earlier art would otherwise be drawn at its old size, never made anew).
+  std::vector<std::string> textures;
   ++regionsMade();
   s.pixelsPerUnit = pixelsPerUnit;
   s.sink = std::move(sink);
@@ -302,6 +305,7 @@ void ArtLibrary::RasteriseOnUse(const std::filesystem::path& dataRoot, float pix
   for (const std::string& name : FigureArtLibrary::Names(dataRoot)) {
     s.figureJobs[name] = s.pending.size();
     s.pending.push_back({[=] { return MakeFigure(dataRoot, name, pixelsPerUnit); }});
+    textures.push_back(FigureTexture(name));
   }
   std::map<std::string, std::vector<const PictureEntry*>> atlases;
   for (const PictureEntry& entry : PictureCatalogue::all()) {
@@ -312,12 +316,16 @@ void ArtLibrary::RasteriseOnUse(const std::filesystem::path& dataRoot, float pix
     s.pictureJobs[entry.name] = s.pending.size();
     s.pending.push_back(
         {[=, &entry] { return MakePictures(dataRoot, "", {&entry}, pixelsPerUnit); }});
+    textures.push_back(entry.name);
   }
   for (const auto& [atlas, specs] : atlases) {
     s.pictureJobs[atlas] = s.pending.size();
     for (const PictureEntry* entry : specs) s.pictureJobs[entry->name] = s.pending.size();
     s.pending.push_back({[=] { return MakePictures(dataRoot, atlas, specs, pixelsPerUnit); }});
+    textures.push_back(atlas);
   }
+  if (forget)
+    for (const std::string& texture : textures) forget(texture);
 }
 
 bool ArtLibrary::MakeOnUse(std::string_view name) {

@@ -40,8 +40,9 @@ class ArtLibrary {
   // Rasterises the same textures as RasteriseAll, but each only when it is first asked for
   // (its region, or its texture through `MakeOnUse`), so that a start draws only what its
   // first scene shows and keeps no more than the scenes played need. Errors go to the log
-  // when the texture is made. The textures handed out since the last call are first given
-  // to `forget` (a store drops them: they are made again at the new size when asked for).
+  // when the texture is made. Every texture name the art makes (those handed out since the
+  // last call first) is given to `forget`: a store drops them, and each is made again at the
+  // new size when asked for.
   static void RasteriseOnUse(float pixelsPerUnit, Sink sink,
                              const std::function<void(const std::string&)>& forget = {});
   static void RasteriseOnUse(const std::filesystem::path& dataRoot, float pixelsPerUnit, Sink sink,

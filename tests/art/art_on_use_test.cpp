@@ -2,6 +2,7 @@
 // then drawn is what rasterising everything at once makes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 #include <string>
 #include <vector>
@@ -49,12 +50,16 @@ TEST_F(ArtOnUseTest, MakesWhatIsAskedForAsRasterisingAllMakesIt) {
   EXPECT_FALSE(ArtLibrary::MakeOnUse("no_such_picture"));
   EXPECT_FALSE(ArtLibrary::Region("no_such_picture"));
 
-  // Starting again (a new window size) hands back the textures made so far.
+  // Starting again (a new window size) hands back the textures made so far, and every other
+  // texture the art makes (one registered before is not drawn at its old size).
   std::vector<std::string> forgotten;
   ArtLibrary::RasteriseOnUse(
       MF_SOURCE_DATA_DIR, kPixelsPerUnit * 2, [](const Picture&) {},
       [&](const std::string& texture) { forgotten.push_back(texture); });
-  EXPECT_EQ(forgotten, (std::vector<std::string>{"fertilizer", "figure/sunflower", "figure/peas"}));
+  ASSERT_GE(forgotten.size(), 3u);
+  EXPECT_EQ(std::vector<std::string>(forgotten.begin(), forgotten.begin() + 3),
+            (std::vector<std::string>{"fertilizer", "figure/sunflower", "figure/peas"}));
+  EXPECT_NE(std::find(forgotten.begin(), forgotten.end(), "background_1"), forgotten.end());
 }
 
 }  // namespace
