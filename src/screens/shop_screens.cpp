@@ -4,6 +4,7 @@
 #include "screens/achievements_menu.h"
 #include "screens/button_only_left.h"
 #include "screens/hot_deal_menu.h"
+#include "screens/level_select_menu.h"
 #include "screens/main_menu.h"
 #include "screens/menu_look.h"
 #include "screens/shop_menu.h"
@@ -42,6 +43,7 @@ void Build(engine::Object& root, MainMenu& main) {
   engine::Object* mapObject = root.Find("LevelSelectMenu");
   BaseMenu* map = mapObject ? mapObject->GetComponent<BaseMenu>() : nullptr;
   if (!map) return;
+  if (auto* levelMap = dynamic_cast<LevelSelectMenu*>(map)) levelMap->hotDealMenu = &deal;
   struct MapButton {
     const char* name;
     const char* icon;
