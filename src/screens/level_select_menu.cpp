@@ -25,6 +25,7 @@
 #include "screens/level_button_new.h"
 #include "screens/map_reveal.h"
 #include "screens/menu_look.h"
+#include "screens/shop_menu.h"
 #include "screens/wait_menu.h"
 
 using engine::Object;
@@ -202,6 +203,7 @@ void LevelSelectMenu::Setup() {
   }
   ShowLocation(standOn / 30);
   ShowLives();
+  ShowShopBadge(Upgrade::GetCoins());
   OnChange(Discount::list());
   MapReveal::StartIfDue(*this, current);
 }
@@ -224,6 +226,20 @@ void LevelSelectMenu::ShowLives() {
     std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
     timer->text = clock;
   }
+}
+
+void LevelSelectMenu::OnChangeCoins(int value) {
+  CurrencyMenu::OnChangeCoins(value);
+  ShowShopBadge(value);
+}
+
+void LevelSelectMenu::ShowShopBadge(int coins) {
+  engine::Text* count = shopCount.get();
+  if (!count) return;
+  // Counted as the shop's own badges count, so the two never disagree.
+  const int n = ShopMenu::EnabledPowerupCount(coins) + ShopMenu::EnabledPlantCount(coins);
+  if (Object* badge = count->object().parent()) badge->SetActive(n > 0);
+  count->text = Digits(n);
 }
 
 void LevelSelectMenu::PlaceAvatar(int levelId, engine::Vec2 offset) {

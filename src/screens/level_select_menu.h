@@ -19,7 +19,8 @@
 // While hot deals run, the map shows one icon per current deal (two at most, the picture by the
 // deal's kind); an icon opens that deal's popup. Deals made after a level start when the map
 // next shows: at the end of the walk the newest deal's popup comes first and its close opens
-// the next level's briefing; without a walk the popup opens as the map opens.
+// the next level's briefing; without a walk the popup opens as the map opens. The shop button's
+// badge counts the offers the coins can buy, as the main menu's does.
 //
 // Stable control names for scripts: "Level_0" .. "Level_89" (those of the page shown),
 // "NextLocation", "PrevLocation", "MapBack", "LivesButton", "UnlockLocation_1",
@@ -100,6 +101,8 @@ class LevelSelectMenu : public CurrencyMenu {
   std::array<engine::Ref<engine::Image>, 2> buttonIcons;
   std::vector<std::string> buttonIconSprites;
   engine::Ref<HotDealMenu> hotDealMenu;
+  // The count of the offers the coins can buy, in a badge on the shop button (hidden at 0).
+  engine::Ref<engine::Text> shopCount;
 
   // The location whose page is shown.
   int shownLocation = 0;
@@ -117,6 +120,7 @@ class LevelSelectMenu : public CurrencyMenu {
   void OnRemove() override;
   void SetActive(bool value) override;
   void Tick() override;
+  void OnChangeCoins(int value) override;
 
   // Lays the map out from the saved progress.
   void Setup();
@@ -176,6 +180,7 @@ class LevelSelectMenu : public CurrencyMenu {
 
  private:
   void ShowLives();
+  void ShowShopBadge(int coins);
   void PlaceAvatar(int levelId, engine::Vec2 offset = {});
   void ShowFlag(int current);
   void PlaceBosses(int from);

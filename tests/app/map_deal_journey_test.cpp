@@ -2,7 +2,8 @@
 // (the fourteenth) ends on the end screen; back on the map the avatar walks to the next level,
 // and at the end of the walk the deal starts and its popup shows with its countdown, the map's
 // deal icon beside the shop. Closing the popup opens the next level's briefing; the icon opens
-// the deal again, and taking it grants it and takes the icon away.
+// the deal again, and taking it grants it and takes the icon away. The map's shop button counts
+// the offers the coins can buy.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -17,6 +18,7 @@
 #include "engine/ui/text.h"
 #include "screens/hot_deal_menu.h"
 #include "screens/level_select_menu.h"
+#include "screens/shop_menu.h"
 #include "shop_journey_support.h"
 
 namespace {
@@ -63,6 +65,11 @@ TEST_F(MapDealJourney, TheDealOfAWinShowsAfterTheWalkAndItsCloseOpensTheNextBrie
   EXPECT_TRUE(Shown("MapDeal_0"));
   EXPECT_FALSE(Shown("MapDeal_1"));
   EXPECT_EQ(map.buttonIconSprites[static_cast<size_t>(deal.type())], map.buttonIcons[0]->sprite);
+  // The shop button's badge counts as the shop does.
+  const int offers = ShopMenu::EnabledPowerupCount(Upgrade::GetCoins()) +
+                     ShopMenu::EnabledPlantCount(Upgrade::GetCoins());
+  EXPECT_EQ(std::to_string(offers), map.shopCount->text);
+  EXPECT_EQ(offers > 0, map.shopCount->object().parent()->activeSelf());
 
   // Closed: the next level's briefing.
   Tap("HotDealClose");
