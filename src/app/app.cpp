@@ -97,7 +97,10 @@ int RunMarrowfall(int argc, char** argv) {
     HeadlessBattleOptions battle;
     battle.levelId = *cl->level;
     battle.frames = cl->frames;
-    battle.bot = cl->bot;
+    battle.bot = cl->bot || cl->idle;
+    battle.botFights = !cl->idle;
+    battle.levelFile = cl->levelFile;
+    battle.upgrades = cl->upgrades;
     return RunSaves::ExitCode(RunHeadlessBattle(battle, std::cout), std::cerr);
   }
   if (cl->headless) return RunHeadless(*cl);

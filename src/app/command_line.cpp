@@ -13,6 +13,35 @@ bool ParseNumber(const std::string& text, Int& out) {
 
 }  // namespace
 
+std::optional<std::vector<std::pair<UPGRADE_ENTITY, int>>> ParseUpgradeList(std::string_view text,
+                                                                            std::string& error) {
+  std::vector<std::pair<UPGRADE_ENTITY, int>> list;
+  size_t start = 0;
+  while (start <= text.size()) {
+    size_t comma = text.find(',', start);
+    if (comma == std::string_view::npos) comma = text.size();
+    const std::string_view item = text.substr(start, comma - start);
+    start = comma + 1;
+    const size_t equals = item.find('=');
+    std::optional<UPGRADE_ENTITY> kind;
+    if (equals != std::string_view::npos) kind = UpgradeEntityNamed(item.substr(0, equals));
+    int level = 0;
+    const std::string value(equals == std::string_view::npos ? "" : item.substr(equals + 1));
+    if (!kind || *kind == UPGRADE_ENTITY::ALL) {
+      error = "'" + std::string(item) +
+              "' is not KIND=LEVEL with KIND one of SUNFLOWER, TOMATO, CORN, PEAS, CUCUMBER, "
+              "PUMPKIN, PEPPER, FERTILIZER";
+      return std::nullopt;
+    }
+    if (!ParseNumber(value, level) || level < -1 || level > 2) {
+      error = "'" + std::string(item) + "' needs a level of -1 (not met), 0, 1 or 2";
+      return std::nullopt;
+    }
+    list.emplace_back(*kind, level);
+  }
+  return list;
+}
+
 std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args,
                                             std::string& error) {
   CommandLine cl;
@@ -39,6 +68,8 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       cl.headless = true;
     } else if (arg == "--bot") {
       cl.bot = true;
+    } else if (arg == "--idle") {
+      cl.idle = true;
     } else if (arg == "--verbose") {
       cl.verbose = true;
     } else if (arg == "--check-data") {
@@ -74,6 +105,19 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       const std::string* v = value("a folder");
       if (!v) return std::nullopt;
       cl.dataDir = *v;
+    } else if (arg == "--level-file") {
+      const std::string* v = value("a level file");
+      if (!v) return std::nullopt;
+      cl.levelFile = *v;
+    } else if (arg == "--upgrades") {
+      const std::string* v = value("a list of KIND=LEVEL");
+      if (!v) return std::nullopt;
+      std::optional<std::vector<std::pair<UPGRADE_ENTITY, int>>> list = ParseUpgradeList(*v, error);
+      if (!list) {
+        error = "--upgrades: " + error;
+        return std::nullopt;
+      }
+      cl.upgrades = std::move(*list);
     } else if (arg == "--format-level") {
       const std::string* v = value("a level file");
       if (!v) return std::nullopt;
@@ -95,6 +139,10 @@ std::optional<CommandLine> ParseCommandLine(const std::vector<std::string>& args
       return std::nullopt;
     }
   }
+  if ((cl.idle || !cl.upgrades.empty() || !cl.levelFile.empty()) && !(cl.headless && cl.level)) {
+    error = "--idle, --upgrades and --level-file belong to a --headless --level battle";
+    return std::nullopt;
+  }
   return cl;
 }
 
@@ -110,6 +158,12 @@ Options:
   --seed N              seed of the random source (the same seed plays the same way)
   --level ID            start the battle of level ID (location x 30 + level; -31 the intro)
   --bot                 the built-in player plays the battle (with --script: every battle)
+  --idle                with --bot: the player only closes the hints and answers the offers,
+                        and never fights (level design: an idle player must lose)
+  --upgrades LIST       with --headless --level: store these fighter levels in the data folder
+                        first; LIST is KIND=LEVEL,... with KIND SUNFLOWER, TOMATO, CORN, PEAS,
+                        CUCUMBER, PUMPKIN, PEPPER or FERTILIZER and LEVEL -1, 0, 1 or 2
+  --level-file FILE     with --headless --level: play FILE as that level (level design)
   --data-dir DIR        keep saves in DIR instead of the per-user data folder
   --check-data          check every data file; print each error as FILE:LINE: message
   --verbose             also print the game's debug lines (warnings and errors always show)

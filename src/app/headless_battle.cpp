@@ -71,6 +71,7 @@ std::string Seconds(float value) {
 int RunHeadlessBattle(const HeadlessBattleOptions& options, std::ostream& out) {
   if (!options.dataDir.empty()) OpenSaves(options.dataDir);
   if (options.seed) engine::Random::InitState(*options.seed);
+  for (const auto& [entity, level] : options.upgrades) Upgrade::SetValue(entity, level);
   if (options.bot) engine::Input::SetTouchSupported(true);
 
   engine::HeadlessHost host(options.frameSeconds);

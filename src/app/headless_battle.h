@@ -15,6 +15,10 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
+
+#include "economy/upgrade_entity.h"
 
 struct HeadlessBattleOptions {
   int levelId = 0;
@@ -30,6 +34,8 @@ struct HeadlessBattleOptions {
   bool botFights = true;
   // A level file to play as level `levelId` instead of the game's own (tests, level design).
   std::filesystem::path levelFile;
+  // Fighter levels stored in the save folder before the battle loads.
+  std::vector<std::pair<UPGRADE_ENTITY, int>> upgrades;
   float frameSeconds = 1.0f / 60.0f;
 };
 

@@ -33,6 +33,11 @@ std::vector<TextLine> SplitLines(std::string_view data) {
   return lines;
 }
 
+bool IsCommentOnly(std::string_view line) {
+  const size_t first = line.find_first_not_of(' ');
+  return first != std::string_view::npos && line[first] == '/';
+}
+
 std::optional<FILE_MODE> HeaderOf(std::string_view line) {
   for (int v = static_cast<int>(FILE_MODE::PLANTS); v <= static_cast<int>(FILE_MODE::BOX_POINTS);
        ++v) {
@@ -103,7 +108,7 @@ std::optional<DataError> CheckAppearances(std::string_view path, FILE_MODE secti
     if (!IsNamed(type)) {
       problem = type == ENEMY_TYPE::UNKNOWN
                     ? "enemy type UNKNOWN brings nothing"
-                    : "enemy type is not a known name (an empty or comment-only line reads as one)";
+                    : "enemy type is not a known name (a line of blanks reads as one)";
     } else if (type != ENEMY_TYPE::WAVE && checks.hasTemplate && !checks.hasTemplate(type)) {
       problem = "enemy type " + std::string(EnumName(type)) + " has no template";
     }
@@ -169,6 +174,12 @@ std::optional<DataError> GameLevel::FromString(std::string_view data, std::strin
       if (section == FILE_MODE::SHELF_POSITIONS && shelvesHeader == 0) shelvesHeader = line.number;
       if (section == FILE_MODE::ENEMY_APPEARANCE && appearancesHeader == 0)
         appearancesHeader = line.number;
+      continue;
+    }
+    // In the appearance lists a line that holds only a comment (blanks before it allowed) is
+    // an author's note between entries: it brings nothing and takes no time.
+    if ((section == FILE_MODE::ENEMY_APPEARANCE || section == FILE_MODE::ENEMY_LOOP_APPEARANCE) &&
+        IsCommentOnly(line.text)) {
       continue;
     }
     std::optional<DataError> fault;

@@ -22,6 +22,19 @@ TEST(CommandLineTest, ReadsEveryOption) {
   EXPECT_EQ(cl->script, "journey.txt");
 }
 
+TEST(CommandLineTest, ReadsTheLevelDesignersOptions) {
+  std::string error;
+  auto cl = ParseCommandLine({"--headless", "--level", "40", "--bot", "--idle", "--level-file",
+                              "try.txt", "--upgrades", "SUNFLOWER_AG=1,PEAS=2,FERTILIZER=0"},
+                             error);
+  ASSERT_TRUE(cl) << error;
+  EXPECT_TRUE(cl->idle);
+  EXPECT_EQ(cl->levelFile, "try.txt");
+  const std::vector<std::pair<UPGRADE_ENTITY, int>> expected = {
+      {UPGRADE_ENTITY::SUNFLOWER, 1}, {UPGRADE_ENTITY::PEAS, 2}, {UPGRADE_ENTITY::FERTILIZER, 0}};
+  EXPECT_EQ(cl->upgrades, expected);
+}
+
 TEST(CommandLineTest, RejectsBadArguments) {
   struct Case {
     std::vector<std::string> args;
@@ -40,6 +53,12 @@ TEST(CommandLineTest, RejectsBadArguments) {
       {{"--screenshot", ""}, "--screenshot needs a PNG file name, not an empty text"},
       {{"--data-dir", ""}, "--data-dir needs a folder, not an empty text"},
       {{"--script", ""}, "--script needs a script file, not an empty text"},
+      {{"--headless", "--level", "1", "--upgrades", "TOMATO=3"}, "'TOMATO=3' needs a level"},
+      {{"--headless", "--level", "1", "--upgrades", "TOMATO"}, "'TOMATO' is not KIND=LEVEL"},
+      {{"--headless", "--level", "1", "--upgrades", "ALL=1"}, "'ALL=1' is not KIND=LEVEL"},
+      {{"--headless", "--level", "1", "--upgrades", "PEAS=1,"}, "'' is not KIND=LEVEL"},
+      {{"--upgrades", "PEAS=1"}, "belong to a --headless --level battle"},
+      {{"--headless", "--idle"}, "belong to a --headless --level battle"},
   };
   for (const Case& c : cases) {
     std::string error;

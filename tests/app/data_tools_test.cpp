@@ -109,7 +109,8 @@ TEST(CheckDataCommandTest, EveryFaultIsPrintedWithItsFileAndLine) {
   WriteBytes(root / "levels/intro.txt", "PLANTS\nPEAS TOMATOE\n");
   WriteBytes(root / "levels/location4/level_29.txt",
              "BOSS_TYPE\nKING\nENEMY_LOOP_APPEARANCE\nWAVE 0\n");
-  WriteBytes(root / "levels/location1/level_03.txt", "ENEMY_APPEARANCE\nINFANTRY 1\n// later\n");
+  WriteBytes(root / "levels/location1/level_03.txt",
+             "ENEMY_APPEARANCE\nINFANTRY 1\n// later\nGOBLIN 2\n");
   std::string stars = StarPriceTable::BuiltInText();
   stars.replace(stars.find("3 5 100 200 300"), 15, "3 5 100 200 200");
   WriteBytes(root / "settings/stars.txt", stars);
@@ -119,8 +120,8 @@ TEST(CheckDataCommandTest, EveryFaultIsPrintedWithItsFileAndLine) {
   std::string r = root.path().string();
   std::string expected =
       r + "/levels/intro.txt:2: PLANTS field 2 (plants): not a known fighter name\n" + r +
-      "/levels/location1/level_03.txt:3: ENEMY_APPEARANCE field 1 (enemyType): enemy type is "
-      "not a known name (an empty or comment-only line reads as one)\n" +
+      "/levels/location1/level_03.txt:4: ENEMY_APPEARANCE field 1 (enemyType): enemy type is "
+      "not a known name (a line of blanks reads as one)\n" +
       r +
       "/levels/location4/level_29.txt:4: ENEMY_LOOP_APPEARANCE field 2 (deltaTime): the delays "
       "of the loop list sum to 0 seconds; they must sum to at least 1\n";

@@ -218,6 +218,15 @@ TEST(LevelFormatTest, EdgeCases) {
          EXPECT_EQ(l.enemyAppearances.at(0),
                    EnemyAppearance(ENEMY_TYPE::HEAVY_INFANTRY, 5, 0, true, 1.2f));
        }},
+      {"comment-only lines in the appearance lists bring nothing",
+       "ENEMY_APPEARANCE\nINFANTRY 1\n// the second wave\n  / held\nINFANTRY 2\n"
+       "BOSS_TYPE\nKING\nENEMY_LOOP_APPEARANCE\n// round and round\nINFANTRY 3",
+       [](const GameLevel& l) {
+         ASSERT_EQ(l.enemyAppearances.size(), 2u);
+         EXPECT_EQ(l.enemyAppearances[1].deltaTime, 2);
+         ASSERT_EQ(l.enemyLoopAppearances.size(), 1u);
+         EXPECT_EQ(l.enemyLoopAppearances[0].deltaTime, 3);
+       }},
       {"reals take an exponent", "BOX_POINTS\n1.5e2",
        [](const GameLevel& l) { EXPECT_EQ(l.boxPoints, 150); }},
   };
@@ -280,16 +289,16 @@ TEST(LevelFormatTest, FormatErrorsNameTheLineAndField) {
 TEST(LevelFormatTest, AppearancesThatBringNothingAreLoadErrors) {
   const ErrorCase cases[] = {
       {"ENEMY_APPEARANCE\nINFANTRY 1\nGOBLIN 2", 3, "enemyType",
-       "ENEMY_APPEARANCE field 1 (enemyType): enemy type is not a known name (an empty or "
-       "comment-only line reads as one)"},
-      {"ENEMY_APPEARANCE\n// wave two", 2, "enemyType",
-       "ENEMY_APPEARANCE field 1 (enemyType): enemy type is not a known name (an empty or "
-       "comment-only line reads as one)"},
+       "ENEMY_APPEARANCE field 1 (enemyType): enemy type is not a known name (a line of "
+       "blanks reads as one)"},
+      {"ENEMY_APPEARANCE\nINFANTRY 1\n// the second wave\nGOBLIN 2", 4, "enemyType",
+       "ENEMY_APPEARANCE field 1 (enemyType): enemy type is not a known name (a line of "
+       "blanks reads as one)"},
       {"ENEMY_APPEARANCE\nUNKNOWN 2", 2, "enemyType",
        "ENEMY_APPEARANCE field 1 (enemyType): enemy type UNKNOWN brings nothing"},
       {"BOSS_TYPE\nKING\nENEMY_LOOP_APPEARANCE\nINFANTRY 2\n 3", 5, "enemyType",
-       "ENEMY_LOOP_APPEARANCE field 1 (enemyType): enemy type is not a known name (an empty or "
-       "comment-only line reads as one)"},
+       "ENEMY_LOOP_APPEARANCE field 1 (enemyType): enemy type is not a known name (a line of "
+       "blanks reads as one)"},
       {"BOSS_TYPE\nKING\nENEMY_LOOP_APPEARANCE\nINFANTRY 0\nWAVE 0.5\nPILOT 0.25", 4, "deltaTime",
        "ENEMY_LOOP_APPEARANCE field 2 (deltaTime): the delays of the loop list sum to 0.75 "
        "seconds; they must sum to at least 1"},
