@@ -18,9 +18,10 @@ build-debug: deps
 run: build
 	./build/release/marrowfall $(ARGS)
 
-test: build-debug
+test: build-debug build
 	ctest --test-dir build/debug --output-on-failure -j $(JOBS)
 	bash scripts/run-test-binaries build/debug
+	bash scripts/prove-levels --build build/release
 
 bench: build
 	@set -e; for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done

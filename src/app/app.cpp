@@ -2,6 +2,7 @@
 #include "screens/comic_scene.h"
 #include "services/sample_scenes.h"
 
+#include <filesystem>
 #include <iostream>
 #include <memory>
 #include <random>
@@ -99,7 +100,8 @@ int RunMarrowfall(int argc, char** argv) {
     battle.frames = cl->frames;
     battle.bot = cl->bot || cl->idle;
     battle.botFights = !cl->idle;
-    battle.levelFile = cl->levelFile;
+    // A level file of the command line is read where it lies, not in the data folder.
+    if (!cl->levelFile.empty()) battle.levelFile = std::filesystem::absolute(cl->levelFile);
     battle.upgrades = cl->upgrades;
     return RunSaves::ExitCode(RunHeadlessBattle(battle, std::cout), std::cerr);
   }

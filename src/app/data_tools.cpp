@@ -12,6 +12,7 @@
 #include <variant>
 
 #include "app/template_data_check.h"
+#include "app/upgrade_table.h"
 #include "art/art_library.h"
 #include "battle/all_levels.h"
 #include "battle/game_level.h"
@@ -111,6 +112,14 @@ int CheckDataCommand(const std::filesystem::path& dataRoot, std::ostream& out, s
     report({stars.string(), 0, "",
             std::filesystem::exists(stars, code) ? "cannot read the star table: " + error
                                                  : "missing star table"});
+  }
+
+  // The game plays without the upgrade table (only the level tests read it), but a damaged one
+  // is a fault.
+  if (std::error_code code;
+      std::filesystem::exists(dataRoot / std::string(UpgradeTable::kRelativePath), code)) {
+    auto parsed = UpgradeTable::Read(dataRoot);
+    if (auto* fault = std::get_if<DataError>(&parsed)) report(*fault);
   }
 
   std::vector<std::string> lines;

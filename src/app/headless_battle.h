@@ -32,7 +32,8 @@ struct HeadlessBattleOptions {
   // With the bot: false makes it an idle player who only answers the popups (closes the
   // hints, answers the offers) and never fights.
   bool botFights = true;
-  // A level file to play as level `levelId` instead of the game's own (tests, level design).
+  // A level file to play as level `levelId` instead of the game's own (tests, level design):
+  // relative to the data folder, or an absolute path read where it lies.
   std::filesystem::path levelFile;
   // Fighter levels stored in the save folder before the battle loads.
   std::vector<std::pair<UPGRADE_ENTITY, int>> upgrades;

@@ -4,6 +4,7 @@
 #include <filesystem>
 
 #include "battle/level_limits.h"
+#include "engine/storage/atomic_file.h"
 #include "engine/storage/paths.h"
 
 AllLevels::AllLevels() {
@@ -59,7 +60,11 @@ std::variant<GameLevel, DataError> AllLevels::ReadLevel(int locationNumber, int 
                          " bytes; a level file holds at most " +
                          std::to_string(LevelLimits::kMaxFileBytes)};
   }
-  std::optional<std::string> text = engine::ReadTextResource(*path);
+  // An absolute path is a level file a developer plays in place of the game's own (the headless
+  // battle's --level-file); the game's own paths stay inside the data folder.
+  std::optional<std::string> text = std::filesystem::path(*path).is_absolute()
+                                        ? engine::ReadWholeFile(file, nullptr)
+                                        : engine::ReadTextResource(*path);
   if (!text) return DataError{*path, 0, "", "the level file is missing or cannot be read"};
   return GameLevel::Parse(*text, *path, checks);
 }

@@ -1,6 +1,7 @@
 // Battles played by the bot with a fixed level and seed give the result lines recorded when
 // they were first played: the same seed plays the same battle, whatever the engine does to
-// get there faster.
+// get there faster. The recorded levels are kept as they were then (tests/data/battles/levels),
+// played in place of the game's own levels of the same ids, which are free to change.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,13 +35,20 @@ std::vector<RecordedBattle> LoadRecorded() {
   return out;
 }
 
+std::string RecordedLevelFile(int level) {
+  char name[32];
+  std::snprintf(name, sizeof name, "/battles/levels/level_%02d.txt", level);
+  return std::string(MF_TEST_DATA_DIR) + name;
+}
+
 // The result line of one headless bot battle in a data folder of its own.
 std::string PlayedResult(int level, int seed) {
   std::string pattern = (std::filesystem::temp_directory_path() / "mf-replay-XXXXXX").string();
   if (!mkdtemp(pattern.data())) return "no temporary folder";
   const std::string command = std::string(MF_MARROWFALL_EXE) + " --headless --bot --level " +
-                              std::to_string(level) + " --seed " + std::to_string(seed) +
-                              " --data-dir " + pattern + " 2>&1";
+                              std::to_string(level) + " --level-file " + RecordedLevelFile(level) +
+                              " --seed " + std::to_string(seed) + " --data-dir " + pattern +
+                              " 2>&1";
   std::string output;
   if (FILE* pipe = popen(command.c_str(), "r")) {
     char buffer[4096];
@@ -54,8 +62,11 @@ std::string PlayedResult(int level, int seed) {
   return output.substr(at, output.find('\n', at) - at);
 }
 
-TEST(RecordedBattlesTest, EveryShippedLevelIsRecordedForFiveSeeds) {
-  EXPECT_EQ(LoadRecorded().size(), 30u);
+TEST(RecordedBattlesTest, EveryRecordedLevelIsRecordedForFiveSeeds) {
+  const std::vector<RecordedBattle> recorded = LoadRecorded();
+  EXPECT_EQ(recorded.size(), 30u);
+  for (const RecordedBattle& b : recorded)
+    EXPECT_TRUE(std::filesystem::exists(RecordedLevelFile(b.level))) << RecordedLevelFile(b.level);
 }
 
 // One seed per level, a different one each time, keeps the test short under the sanitizers.

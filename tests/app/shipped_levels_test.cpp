@@ -1,7 +1,9 @@
-// The game's own levels, each played headless from the first walker to the end: with the bot
-// playing the battle is won, and with an idle player (who only closes the tutorial hints) the
-// walkers reach the bags and it is lost. Where play starts with a hint and nobody closes it,
-// the battle waits under the hint.
+// The game's own levels, each played headless from the first walker to the end under the debug
+// build's sanitizers, which end the run on any report: the bot plays it to an end (a win or a
+// loss, never a battle that cannot end), and an idle player (who only closes the tutorial hints)
+// lets the walkers reach the bags and loses. Where play starts with a hint and nobody closes it,
+// the battle waits under the hint. Whether the bot wins every level on most seeds is the level
+// test's part (scripts/prove-levels, over the release build, part of `make test`).
 #include <gtest/gtest.h>
 
 #include <cstdint>
@@ -12,17 +14,32 @@
 #include <vector>
 
 #include "app/headless_battle.h"
+#include "app/upgrade_table.h"
 #include "battle/all_levels.h"
 #include "engine/backend/headless/test_host.h"
 #include "engine/storage/paths.h"
 
 namespace {
 
-// The level ids whose files are written (location 0, levels 0 to 5).
-constexpr int kShippedLevels[] = {0, 1, 2, 3, 4, 5};
+// A sample of the campaign, kept short under the sanitizers: the intro, the first levels, a
+// level of each boss and cage and the carrot escort. Ids without a level file are left out.
+constexpr int kSampleLevels[] = {-31, 0, 1, 2, 3, 5, 9, 17, 29, 39, 59, 64, 69, 74, 89};
 
 // The shipped levels whose play starts with a tutorial hint.
 constexpr int kHintLevels[] = {0, 1, 2};
+
+bool Shipped(int id) {
+  const int location = id < 0 ? -1 : id / AllLevels::kLevelsPerLocation;
+  const int level = id < 0 ? -1 : id % AllLevels::kLevelsPerLocation;
+  return std::filesystem::exists(std::filesystem::path(MF_SOURCE_DATA_DIR) /
+                                 AllLevels::StandardPath(location, level));
+}
+
+UpgradeTable ShippedTable() {
+  auto read = UpgradeTable::Read(MF_SOURCE_DATA_DIR);
+  if (auto* fault = std::get_if<DataError>(&read)) ADD_FAILURE() << fault->ToString();
+  return std::holds_alternative<UpgradeTable>(read) ? std::get<UpgradeTable>(read) : UpgradeTable();
+}
 
 struct Case {
   int levelId;
@@ -40,31 +57,39 @@ class ShippedLevel : public testing::TestWithParam<Case> {
   engine::TestHost host;  // a fake clock and a temporary save folder
 };
 
-TEST_P(ShippedLevel, EndsInAWinWithTheBotAndInALossWithoutIt) {
+TEST_P(ShippedLevel, EndsWithTheBotAndIsLostIdle) {
+  const int id = GetParam().levelId;
+  if (!Shipped(id)) GTEST_SKIP() << "no level file for " << id;
   HeadlessBattleOptions options;
-  options.levelId = GetParam().levelId;
+  options.levelId = id;
   options.bot = true;
   options.botFights = GetParam().bot;
-  options.seed = 3;
+  options.seed = static_cast<std::uint32_t>((id + 31) % 5 + 1);
   options.dataDir = host.dataFolder();
+  options.upgrades = ShippedTable().For(id);
   std::ostringstream out;
   ASSERT_EQ(0, RunHeadlessBattle(options, out));
-  const std::string expected = GetParam().bot ? "result: win " : "result: lose ";
-  EXPECT_EQ(0u, out.str().find(expected)) << out.str();
+  if (GetParam().bot) {
+    EXPECT_TRUE(out.str().starts_with("result: win ") || out.str().starts_with("result: lose "))
+        << out.str();
+  } else {
+    EXPECT_TRUE(out.str().starts_with("result: lose ")) << out.str();
+  }
 }
 
 std::vector<Case> Cases() {
   std::vector<Case> cases;
-  for (int id : kShippedLevels) {
+  for (int id : kSampleLevels) {
     cases.push_back({id, true});
     cases.push_back({id, false});
   }
   return cases;
 }
 
-INSTANTIATE_TEST_SUITE_P(Location0, ShippedLevel, testing::ValuesIn(Cases()),
+INSTANTIATE_TEST_SUITE_P(Campaign, ShippedLevel, testing::ValuesIn(Cases()),
                          [](const testing::TestParamInfo<Case>& info) {
-                           return "Level" + std::to_string(info.param.levelId) +
+                           const int id = info.param.levelId;
+                           return (id < 0 ? "Intro" : "Level" + std::to_string(id)) +
                                   (info.param.bot ? "Bot" : "Idle");
                          });
 
@@ -90,56 +115,6 @@ TEST_P(ShippedHintLevel, WithNobodyToCloseTheHintTheBattleWaits) {
 INSTANTIATE_TEST_SUITE_P(Location0, ShippedHintLevel, testing::ValuesIn(kHintLevels),
                          [](const testing::TestParamInfo<int>& info) {
                            return "Level" + std::to_string(info.param);
-                         });
-
-// Every level file the game ships (found on disk, so a new level is played too), as level ids.
-std::vector<int> ShippedLevelIds() {
-  std::vector<int> ids;
-  for (int location = 0; location < AllLevels::kLocationCount; ++location)
-    for (int level = 0; level < AllLevels::kLevelsPerLocation; ++level)
-      if (std::filesystem::exists(std::filesystem::path(MF_SOURCE_DATA_DIR) /
-                                  AllLevels::StandardPath(location, level)))
-        ids.push_back(location * AllLevels::kLevelsPerLocation + level);
-  return ids;
-}
-
-struct SeedCase {
-  int levelId;
-  std::uint32_t seed;
-};
-
-class ShippedLevelSeed : public testing::TestWithParam<SeedCase> {
- protected:
-  void SetUp() override { engine::SetDataRoot(MF_SOURCE_DATA_DIR); }
-
-  engine::TestHost host;
-};
-
-// The whole battle under the debug build's sanitizers, which end the run on any report: the bot
-// plays it to an end (a win or a loss, never a battle that cannot end) on other seeds too.
-TEST_P(ShippedLevelSeed, TheBotPlaysItToAnEnd) {
-  HeadlessBattleOptions options;
-  options.levelId = GetParam().levelId;
-  options.bot = true;
-  options.seed = GetParam().seed;
-  options.dataDir = host.dataFolder();
-  std::ostringstream out;
-  ASSERT_EQ(0, RunHeadlessBattle(options, out));
-  EXPECT_TRUE(out.str().starts_with("result: win ") || out.str().starts_with("result: lose "))
-      << out.str();
-}
-
-std::vector<SeedCase> SeedCases() {
-  std::vector<SeedCase> cases;
-  for (int id : ShippedLevelIds())
-    for (std::uint32_t seed : {1u, 7u, 20261227u}) cases.push_back({id, seed});
-  return cases;
-}
-
-INSTANTIATE_TEST_SUITE_P(EveryLevel, ShippedLevelSeed, testing::ValuesIn(SeedCases()),
-                         [](const testing::TestParamInfo<SeedCase>& info) {
-                           return "Level" + std::to_string(info.param.levelId) + "Seed" +
-                                  std::to_string(info.param.seed);
                          });
 
 }  // namespace
