@@ -186,8 +186,7 @@ TEST_F(CampaignLevelsTest, BriefingsGetTheirMechanic) {
        {7, 12, 16, 26, 42, 86},
        [](const GameLevel& l) {
          const GoodPilotParameter& p = l.goodPilotParameter;
-         return p.pilotMaxTime > 0 || p.baronMaxTime > 0 ||
-                Brings(l, {ENEMY_TYPE::PILOT_GOOD, ENEMY_TYPE::RED_BARON_GOOD});
+         return p.pilotMaxTime > 0 || p.baronMaxTime > 0;
        }},
       {"haze", {40, 43, 51, 55, 66, 73, 77}, [](const GameLevel& l) { return l.fog != 0; }},
       {"super weapon",
@@ -219,7 +218,7 @@ TEST_F(CampaignLevelsTest, EveryEnemyBossAndBonusIsMetSomewhere) {
   std::set<ENEMY_TYPE> kinds;
   std::set<BOSS_TYPE> bosses;
   std::set<BONUS_TYPE> bonuses;
-  bool fog = false, frogs = false;
+  bool fog = false, frogs = false, alliedPilots = false, alliedBarons = false;
   for (const auto& [id, level] : Campaign()) {
     for (const auto* list : {&level.enemyAppearances, &level.enemyLoopAppearances})
       for (const EnemyAppearance& e : *list) kinds.insert(e.enemyType);
@@ -228,13 +227,18 @@ TEST_F(CampaignLevelsTest, EveryEnemyBossAndBonusIsMetSomewhere) {
          ++b)
       if (level.bonusChanses.maxTime > 0 && level.bonusChanses.Item(static_cast<BONUS_TYPE>(b)) > 0)
         bonuses.insert(static_cast<BONUS_TYPE>(b));
+    alliedPilots = alliedPilots || level.goodPilotParameter.pilotMaxTime > 0;
+    alliedBarons = alliedBarons || level.goodPilotParameter.baronMaxTime > 0;
     fog = fog || level.fog != 0;
     frogs = frogs || level.frogParameter.frogCount > 0;
   }
   for (int k = static_cast<int>(ENEMY_TYPE::INFANTRY);
        k <= static_cast<int>(ENEMY_TYPE::CARROT_BOMBER_GADGET); ++k) {
     const auto kind = static_cast<ENEMY_TYPE>(k);
-    if (EnumName(kind).empty()) continue;
+    // Our own pilots fly in by the allied-pilot section, not from the lists.
+    if (EnumName(kind).empty() || kind == ENEMY_TYPE::PILOT_GOOD ||
+        kind == ENEMY_TYPE::RED_BARON_GOOD)
+      continue;
     EXPECT_TRUE(kinds.count(kind)) << "no level brings " << EnumName(kind);
   }
   // SECRET, the secret boxes, is no boss of its own: a carrot bomber brings them to the walking
@@ -245,6 +249,7 @@ TEST_F(CampaignLevelsTest, EveryEnemyBossAndBonusIsMetSomewhere) {
   for (int b = static_cast<int>(BONUS_TYPE::AEROBOMB); b < static_cast<int>(BONUS_TYPE::TOTAL); ++b)
     EXPECT_TRUE(bonuses.count(static_cast<BONUS_TYPE>(b)))
         << "no level drops " << EnumName(static_cast<BONUS_TYPE>(b));
+  EXPECT_TRUE(alliedPilots && alliedBarons) << "our pilots and our red baron fly somewhere";
   EXPECT_TRUE(fog);
   EXPECT_TRUE(frogs);
 }
