@@ -94,8 +94,12 @@ TEST_F(CampaignLevelsTest, EachFighterIsMetOnItsMissionLevelAndNotBefore) {
     EXPECT_FALSE(Fields(level, PLANT_TYPE::EGGPLANT)) << "the eggplant has no weapon";
     EXPECT_NE(level.plants[0], PLANT_TYPE::NONE) << "a level needs a fighter";
     for (const auto& f : fighters) {
-      if (id < f.mission) EXPECT_FALSE(Fields(level, f.fighter)) << EnumName(f.fighter);
-      if (id == f.mission) EXPECT_TRUE(Fields(level, f.fighter)) << EnumName(f.fighter);
+      if (id < f.mission) {
+        EXPECT_FALSE(Fields(level, f.fighter)) << EnumName(f.fighter);
+      }
+      if (id == f.mission) {
+        EXPECT_TRUE(Fields(level, f.fighter)) << EnumName(f.fighter);
+      }
     }
   }
   // The first cage is opened by the sunflower alone; the temporary upgrades need their fighter.
@@ -208,9 +212,13 @@ TEST_F(CampaignLevelsTest, BriefingsGetTheirMechanic) {
       {ENEMY_TYPE::BOX_CORN, PLANT_TYPE::CORN}};
   for (const auto& [id, level] : Campaign()) {
     SCOPED_TRACE("level " + std::to_string(id));
-    if (Count(level, ENEMY_TYPE::CARROT) > 0) EXPECT_GT(level.carrotKillCount, 0);
+    if (Count(level, ENEMY_TYPE::CARROT) > 0) {
+      EXPECT_GT(level.carrotKillCount, 0);
+    }
     for (const auto& [box, fighter] : boxes)
-      if (Count(level, box) > 0) EXPECT_TRUE(Fields(level, fighter)) << EnumName(box);
+      if (Count(level, box) > 0) {
+        EXPECT_TRUE(Fields(level, fighter)) << EnumName(box);
+      }
   }
 }
 
