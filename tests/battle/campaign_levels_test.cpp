@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kCampaignLevels = 90;
 
-// Every level file of the campaign (ids 0-89) and the intro (-31), read once.
+// Every level file of the campaign (ids 0-89) and the intro (-31), read once; a missing file is
+// left out (and the fixture's count fails).
 const std::map<int, GameLevel>& Campaign() {
   static const std::map<int, GameLevel> levels = [] {
     std::map<int, GameLevel> read;
@@ -74,9 +75,8 @@ bool Brings(const GameLevel& level, std::initializer_list<ENEMY_TYPE> kinds) {
 class CampaignLevelsTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (Campaign().size() < kCampaignLevels + 1)
-      GTEST_SKIP() << "the campaign is written level by level: " << Campaign().size() << " of its "
-                   << kCampaignLevels + 1 << " files are there";
+    ASSERT_EQ(Campaign().size(), static_cast<size_t>(kCampaignLevels + 1))
+        << "the campaign is the intro and levels 0-89, each in its file";
   }
 };
 
