@@ -198,6 +198,12 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"deal_banner_2", "deal_banner_2.svg", {11.0f, 2.3f}, "", 1.0f},
       {"deal_banner_3", "deal_banner_3.svg", {11.0f, 2.3f}, "", 1.0f},
       {"deal_banner_4", "deal_banner_4.svg", {11.0f, 2.3f}, "", 1.0f},
+      // The level map's hot-deal icons, by deal kind.
+      {"deal_icon_partial", "deal_icon_partial.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"deal_icon_complete", "deal_icon_complete.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"deal_icon_group", "deal_icon_group.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"deal_icon_pack", "deal_icon_pack.svg", {1.0f, 1.0f}, "", 1.0f},
+      {"deal_icon_coins", "deal_icon_coins.svg", {1.0f, 1.0f}, "", 1.0f},
       {"achievement_ribbon", "achievement_ribbon.svg", {11.0f, 2.0f}, "", 1.0f},
       // The fighters' portraits of the battle's popups.
       {"portrait_sunflower", "sunflower.svg", {1.4f, 1.4f}, "", 2.0f},

@@ -28,6 +28,7 @@
 #include "screens/hint_popup.h"
 #include "screens/loading_menu.h"
 #include "screens/pause_menu.h"
+#include "screens/proposal_menu.h"
 #include "screens/shop_menu.h"
 #include "screens/success_menu.h"
 #include "screens/temp_upgrade_menu.h"
@@ -290,10 +291,11 @@ void GameMenu::BuildScreens() {
   winLoseMenu = &end;
   // The end screen's offers: the shop-offer dialog, and the top-upgrade purchase with its
   // success message; its way on after them is the map.
-  WaitMenu& proposal = WaitMenu::Build(root, "BattleProposalMenu");
+  ProposalMenu& proposal = ProposalMenu::Build(root, "BattleProposalMenu");
   TempUpgradeMenu& buyTop = TempUpgradeMenu::Build(root, "BattleTempUpgradeMenu");
   SuccessMenu& bought = SuccessMenu::Build(root, "BattleSuccessMenu");
   end.proposalMenu = &proposal;
+  end.proposalSprites = ProposalMenu::ItemSprites();
   end.offers.endScreen = &end;
   end.offers.waitMenu = &wait;
   end.offers.successMenu = &bought;

@@ -221,7 +221,9 @@ HotDealMenu& HotDealMenu::Build(engine::Object& root, const std::string& name) {
                                  Place::At(kCentre, kCentre, {0, 10}, {900, 120}), "", 80);
   engine::Image& tag = menu_look::Picture(
       frame, "Discount", Place::At({1, 1}, {0.5f, 0.5f}, {-80, -60}, {240, 240}), "shop_deal_tag");
-  menu.discountValue = &ui_look::Label(tag.object(), "Value", Place::Fill(), "", 70);
+  // The words keep clear of the tag's eyelet at its left.
+  menu.discountValue =
+      &ui_look::Label(tag.object(), "Value", {{0, 0}, {1, 1}, kCentre, {20, 0}, {-40, 0}}, "", 66);
   // The description lines, then the includes list: one entry, or two side by side.
   const Place places[5] = {Place::At({0.5f, 1}, {0.5f, 1}, {0, -170}, {1100, 190}),
                            Place::At({0.5f, 1}, {0.5f, 1}, {0, -370}, {1100, 190}),

@@ -21,9 +21,11 @@
 #include "engine/ui/text.h"
 #include "screens/briefing_menu.h"
 #include "screens/button_only_left.h"
+#include "screens/hot_deal_menu.h"
 #include "screens/level_button_new.h"
 #include "screens/map_reveal.h"
 #include "screens/menu_look.h"
+#include "screens/shop_menu.h"
 #include "screens/wait_menu.h"
 
 using engine::Object;
@@ -91,10 +93,61 @@ bool& LevelSelectMenu::needMove = LevelEnd::needMove;
 
 // --- The screen.
 
+void LevelSelectMenu::OnCreate() {
+  CurrencyMenu::OnCreate();
+  dealsListener_ = Discount::onChange().Subscribe(
+      [ref = engine::Ref<LevelSelectMenu>(this)](const std::vector<Discount>& deals) {
+        if (LevelSelectMenu* map = ref.get()) map->OnChange(deals);
+      });
+}
+
+void LevelSelectMenu::OnRemove() {
+  CurrencyMenu::OnRemove();
+  Discount::onChange().Unsubscribe(dealsListener_);
+}
+
 void LevelSelectMenu::SetActive(bool value) {
   const bool wasActive = object().activeInHierarchy();
   CurrencyMenu::SetActive(value);
-  if (value && !wasActive) Setup();
+  if (!value || wasActive) return;
+  Setup();
+  // Deals made after the last level start now. The newest shows at once, unless a walk is
+  // due: the walk shows it at its end.
+  if (!needMove && StartNewDeals()) OpenHotDeal(static_cast<int>(Discount::list().size()) - 1);
+}
+
+bool LevelSelectMenu::StartNewDeals() {
+  Discount::StartNext();
+  Discount::RemoveUnavailable();
+  if (!Discount::isNew()) return false;
+  Discount::setIsNew(false);
+  return !Discount::list().empty();
+}
+
+void LevelSelectMenu::OpenHotDeal(int index, std::function<void()> callback) {
+  HotDealMenu* popup = hotDealMenu.get();
+  if (!popup || index < 0 || index >= static_cast<int>(Discount::list().size())) {
+    // Nothing to show: the way on after the popup is not lost with it.
+    if (callback) callback();
+    return;
+  }
+  popup->Show(index, this, std::move(callback));
+}
+
+void LevelSelectMenu::OnChange(const std::vector<Discount>& deals) {
+  engine::Log("LevelSelectMenu deals " + std::to_string(deals.size()));
+  for (size_t i = 0; i < buttonIcons.size(); ++i) {
+    engine::Image* icon = buttonIcons[i].get();
+    Object* holder = icon ? icon->object().parent() : nullptr;
+    if (!holder) continue;
+    const bool shown = i < deals.size();
+    if (shown) {
+      const int type = static_cast<int>(deals[i].type());
+      if (type >= 0 && type < static_cast<int>(buttonIconSprites.size()))
+        icon->sprite = buttonIconSprites[static_cast<size_t>(type)];
+    }
+    holder->SetActive(shown);
+  }
 }
 
 void LevelSelectMenu::Setup() {
@@ -150,6 +203,8 @@ void LevelSelectMenu::Setup() {
   }
   ShowLocation(standOn / 30);
   ShowLives();
+  ShowShopBadge(Upgrade::GetCoins());
+  OnChange(Discount::list());
   MapReveal::StartIfDue(*this, current);
 }
 
@@ -171,6 +226,20 @@ void LevelSelectMenu::ShowLives() {
     std::snprintf(clock, sizeof clock, "%02d:%02d", seconds / 60, seconds % 60);
     timer->text = clock;
   }
+}
+
+void LevelSelectMenu::OnChangeCoins(int value) {
+  CurrencyMenu::OnChangeCoins(value);
+  ShowShopBadge(value);
+}
+
+void LevelSelectMenu::ShowShopBadge(int coins) {
+  engine::Text* count = shopCount.get();
+  if (!count) return;
+  // Counted as the shop's own badges count, so the two never disagree.
+  const int n = ShopMenu::EnabledPowerupCount(coins) + ShopMenu::EnabledPlantCount(coins);
+  if (Object* badge = count->object().parent()) badge->SetActive(n > 0);
+  count->text = Digits(n);
 }
 
 void LevelSelectMenu::PlaceAvatar(int levelId, engine::Vec2 offset) {
@@ -313,9 +382,15 @@ void LevelSelectMenu::TickWalk() {
       PlaceAvatar(c);
       if (LevelButtonNew* prev = prevButton.get())
         prev->SetStarCount(Kelto_Progress::GetLevelStars(p / 30, p % 30));
-      Discount::StartNext();
-      Discount::RemoveUnavailable();
-      PlayLevel(c);
+      // A deal made by the won level shows first; its close opens the briefing.
+      if (StartNewDeals())
+        OpenHotDeal(static_cast<int>(Discount::list().size()) - 1,
+                    [ref = engine::Ref<LevelSelectMenu>(this)] {
+                      if (LevelSelectMenu* map = ref.get())
+                        map->PlayLevel(GameLogic::levelLocationNumber());
+                    });
+      else
+        PlayLevel(c);
     }
     return;
   }
@@ -556,6 +631,24 @@ LevelSelectMenu& LevelSelectMenu::Build(Object& root) {
   lives.onClick.AddListener([ref] {
     if (LevelSelectMenu* m = ref.get()) m->ShowLifes();
   });
+
+  // The hot-deal icons, in the top row after the shop and achievements buttons; shown while
+  // deals run.
+  menu.buttonIconSprites = {"deal_icon_partial", "deal_icon_complete", "deal_icon_group",
+                            "deal_icon_pack", "deal_icon_coins"};
+  for (size_t i = 0; i < menu.buttonIcons.size(); ++i) {
+    const int index = static_cast<int>(i);
+    ButtonOnlyLeft& deal = ui_look::RoundButton(
+        self, "MapDeal_" + std::to_string(i),
+        Place::At({0, 1}, {0, 1}, {580 + 180.0f * index, -40}, {150, 150}), menu_look::kRed, 75);
+    menu.buttonIcons[i] =
+        &menu_look::Picture(deal.object(), "Icon", Place::Fill(6), menu.buttonIconSprites[0]);
+    deal.onClick.AddListener([ref, index] {
+      if (LevelSelectMenu* m = ref.get()) m->OpenHotDeal(index);
+    });
+    deal.object().SetActive(false);
+  }
+  menu.OnChange(Discount::list());
 
   menu.BuildCounters(self);
   // Over everything: while the avatar walks nothing can be pressed.

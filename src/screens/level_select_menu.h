@@ -16,16 +16,24 @@
 // At most one novelty flag stands on the map: on the first level from the current one on that
 // brings something new (its briefing has a desk object) and has not been played.
 //
+// While hot deals run, the map shows one icon per current deal (two at most, the picture by the
+// deal's kind); an icon opens that deal's popup. Deals made after a level start when the map
+// next shows: at the end of the walk the newest deal's popup comes first and its close opens
+// the next level's briefing; without a walk the popup opens as the map opens. The shop button's
+// badge counts the offers the coins can buy, as the main menu's does.
+//
 // Stable control names for scripts: "Level_0" .. "Level_89" (those of the page shown),
 // "NextLocation", "PrevLocation", "MapBack", "LivesButton", "UnlockLocation_1",
-// "UnlockLocation_2".
+// "UnlockLocation_2", "MapDeal_0", "MapDeal_1".
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "battle/boss_type.h"
+#include "economy/change_event.h"
 #include "engine/core/handle.h"
 #include "engine/math/vec.h"
 #include "screens/currency_menu.h"
@@ -37,6 +45,8 @@ class Text;
 }  // namespace engine
 
 class BriefingMenu;
+class Discount;
+class HotDealMenu;
 class LevelButtonNew;
 class WaitMenu;
 
@@ -86,6 +96,13 @@ class LevelSelectMenu : public CurrencyMenu {
   engine::Ref<WaitMenu> waitMenu;
   engine::Ref<WaitMenu> openLocationWindow;
   engine::Ref<BaseMenu> mainMenu;
+  // The hot-deal icons: each image sits in its own holder, the button; the pictures by
+  // `Discount::TYPE`; the popup they open.
+  std::array<engine::Ref<engine::Image>, 2> buttonIcons;
+  std::vector<std::string> buttonIconSprites;
+  engine::Ref<HotDealMenu> hotDealMenu;
+  // The count of the offers the coins can buy, in a badge on the shop button (hidden at 0).
+  engine::Ref<engine::Text> shopCount;
 
   // The location whose page is shown.
   int shownLocation = 0;
@@ -99,8 +116,11 @@ class LevelSelectMenu : public CurrencyMenu {
   // battle's flag), cleared when a walk ends.
   static bool& needMove;
 
+  void OnCreate() override;
+  void OnRemove() override;
   void SetActive(bool value) override;
   void Tick() override;
+  void OnChangeCoins(int value) override;
 
   // Lays the map out from the saved progress.
   void Setup();
@@ -117,6 +137,12 @@ class LevelSelectMenu : public CurrencyMenu {
   // The lives dialog's answer: refills for two medals, refused while the lives are full.
   void AnswerLifes(bool yes);
   void ClickBackButton() override;
+  // The popup of deal `index` of the current list over the map; `callback` runs when the
+  // popup is closed.
+  void OpenHotDeal(int index) { OpenHotDeal(index, nullptr); }
+  void OpenHotDeal(int index, std::function<void()> callback);
+  // Shows an icon per current deal (two at most); the deals' change event calls it.
+  void OnChange(const std::vector<Discount>& deals);
 
   // --- The map's rules, read from the saved progress.
   // Level 0, a level with points, or one whose level before it in the sequence has points.
@@ -154,6 +180,7 @@ class LevelSelectMenu : public CurrencyMenu {
 
  private:
   void ShowLives();
+  void ShowShopBadge(int coins);
   void PlaceAvatar(int levelId, engine::Vec2 offset = {});
   void ShowFlag(int current);
   void PlaceBosses(int from);
@@ -161,5 +188,9 @@ class LevelSelectMenu : public CurrencyMenu {
   // object hidden) when the level has no button.
   bool PlaceAt(engine::Object& object, int levelId, engine::Vec2 offset);
   void TickWalk();
+  // Starts the deals made since the map last showed; answers whether one was new (its popup
+  // is then due).
+  static bool StartNewDeals();
   float livesClock_ = 0;
+  ChangeEvent<const std::vector<Discount>&>::Id dealsListener_ = 0;
 };

@@ -1,9 +1,11 @@
 #include "screens/shop_screens.h"
 
 #include "engine/core/object.h"
+#include "engine/ui/image.h"
 #include "screens/achievements_menu.h"
 #include "screens/button_only_left.h"
 #include "screens/hot_deal_menu.h"
+#include "screens/level_select_menu.h"
 #include "screens/main_menu.h"
 #include "screens/menu_look.h"
 #include "screens/shop_menu.h"
@@ -42,6 +44,7 @@ void Build(engine::Object& root, MainMenu& main) {
   engine::Object* mapObject = root.Find("LevelSelectMenu");
   BaseMenu* map = mapObject ? mapObject->GetComponent<BaseMenu>() : nullptr;
   if (!map) return;
+  if (auto* levelMap = dynamic_cast<LevelSelectMenu*>(map)) levelMap->hotDealMenu = &deal;
   struct MapButton {
     const char* name;
     const char* icon;
@@ -57,6 +60,18 @@ void Build(engine::Object& root, MainMenu& main) {
         ui_look::Place::At({0, 1}, {0, 1}, {220.0f + 180 * i, -40}, {150, 150}), buttons[i].color,
         75);
     menu_look::Picture(button.object(), "Icon", ui_look::Place::Fill(22), buttons[i].icon);
+    if (i == 0)
+      if (auto* levelMap = dynamic_cast<LevelSelectMenu*>(map)) {
+        // The shop's badge, as on the main menu.
+        engine::Image& badge =
+            ui_look::Panel(button.object(), "Badge",
+                           ui_look::Place::At({1, 1}, {0.5f, 0.5f}, {-16, -16}, {76, 76}),
+                           menu_look::kRed, 38, true);
+        badge.raycastTarget = false;
+        levelMap->shopCount =
+            &ui_look::Label(badge.object(), "Count", ui_look::Place::Fill(), "0", 46);
+        badge.object().SetActive(false);
+      }
     button.onClick.AddListener([opens = buttons[i].opens, back = engine::Ref<BaseMenu>(map)] {
       if (BaseMenu* screen = opens.get()) screen->OpenWithBack(back.get());
     });

@@ -27,6 +27,7 @@
 #include "screens/lives_refill.h"
 #include "screens/menu_controller.h"
 #include "screens/menu_look.h"
+#include "screens/proposal_menu.h"
 #include "screens/shop_menu.h"
 #include "screens/shop_rows.h"
 #include "screens/ui_look.h"
@@ -286,6 +287,11 @@ void WinLoseMenu::ShowOffer(bool win, bool finishCountUp, std::function<void()> 
     OnActivate();
   }
   const std::string name = ShopDesc::Get(offer).offerName.In(Localization_Kelto::language());
+  if (auto* withPicture = dynamic_cast<ProposalMenu*>(dialog)) {
+    const size_t at = static_cast<size_t>(offer);
+    withPicture->SetPicture(at < proposalSprites.size() ? proposalSprites[at] : "",
+                            ProposalMenu::FrameLevel(offer));
+  }
   const TEXT_ID caption = win ? TEXT_ID::SHOP_TIME_HEADER : TEXT_ID::HARD_POPUP_HEADER;
   const TEXT_ID text = win ? TEXT_ID::SHOP_TIME_TEXT : TEXT_ID::HARD_POPUP_TEXT;
   dialog->Show(LocalizedTexts::GetValue(caption),

@@ -18,6 +18,8 @@
 
 #include <array>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "economy/change_event.h"
 #include "engine/core/handle.h"
@@ -64,8 +66,10 @@ class WinLoseMenu : public BaseMenu {
   engine::Ref<BaseMenu> shopMenu;
   engine::Ref<WaitMenu> healthMenu;
   engine::Ref<WaitMenu> waitMenu;
-  // The shop-offer dialog.
+  // The shop-offer dialog; its side picture shows the offered item, from `proposalSprites`
+  // (by `SHOP_ITEM` value).
   engine::Ref<WaitMenu> proposalMenu;
+  std::vector<std::string> proposalSprites;
   // The offers, given the screen's dialogs by its owner.
   LevelEndOffers offers;
   // The tutorial pointer at the shop button after the fifth level.

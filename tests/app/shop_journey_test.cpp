@@ -21,62 +21,20 @@
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
-#include "engine/storage/paths.h"
 #include "engine/storage/pref_store.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/ui/selectable.h"
 #include "engine/ui/text.h"
 #include "forces/ammo_tuning.h"
 #include "forces/base_plant.h"
-#include "screens/base_menu.h"
-#include "screens/canvas_scaler_tq.h"
 #include "screens/level_end_offers.h"
 #include "screens/level_select_menu.h"
 #include "screens/menu_controller.h"
-#include "screens/sound_music.h"
 #include "screens/wait_menu.h"
+#include "shop_journey_support.h"
 
 namespace {
 
-void ResetStatics() {
-  BaseMenu::_activeMenu.reset();
-  BaseMenu::_activePopupMenu.reset();
-  BaseMenu::_backKeyFrame = -1;
-  MenuController::Reset();
-  SoundMusic::Reset();
-  CanvasScalerTQ::scaleFactor = 1;
-  GameLogic::_levelLocationNumber = 0;
-  Kelto_Progress::newAchievements.clear();
-  LevelEndOffers::loseCountFullScreen = 0;
-}
-
-class ShopJourney : public testing::Test {
+class ShopJourney : public shop_journey::Journey {
  public:
-  ShopJourney() {
-    engine::SetDataRoot(MF_SOURCE_DATA_DIR);
-    ResetStatics();
-    Upgrade::Unload();
-    Kelto_Progress::Reload();
-    host.UseMouse(true);
-  }
-  ~ShopJourney() override {
-    host.world().UnloadAll();
-    ResetStatics();
-    Upgrade::Unload();
-    Kelto_Progress::Reload();
-  }
-
-  void Tap(const std::string& name) {
-    engine::Object* o = host.world().FindObject(name);
-    ASSERT_NE(nullptr, o) << name;
-    ASSERT_TRUE(o->activeInHierarchy()) << name;
-    ASSERT_NE(nullptr, o->GetComponent<engine::Selectable>()) << name;
-    const engine::Vec2 at = o->GetComponent<engine::RectTransform>()->screenRect().center();
-    host.Press(at);
-    host.RunFrames(1);
-    host.Release(at);
-    host.RunFrames(20);
-  }
   // From the map: level 0's briefing, its battle, its opening hint closed, play.
   void PlayLevelZero() {
     Tap("Level_0");
@@ -92,10 +50,6 @@ class ShopJourney : public testing::Test {
       if (p->upgradeEntity == UPGRADE_ENTITY::SUNFLOWER) return p;
     return nullptr;
   }
-  std::string Menu() const { return MenuController::ActiveMenuName(); }
-  std::string Popup() const { return MenuController::ActivePopupName(); }
-
-  engine::TestHost host{engine::TestHostOptions{1.0f / 60, 1, 1280, 720}};
 };
 
 }  // namespace

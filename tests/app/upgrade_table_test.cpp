@@ -61,9 +61,13 @@ TEST(UpgradeTableTest, TheShippedTableFollowsTheCampaign) {
   for (int id = 0; id < 90; ++id) {
     for (const auto& [fighter, level] : table.For(id)) {
       for (const auto& f : fighters) {
-        if (f.fighter == fighter && level > 0) EXPECT_GT(id, f.met) << "level " << id;
+        if (f.fighter == fighter && level > 0) {
+          EXPECT_GT(id, f.met) << "level " << id;
+        }
       }
-      if (id < 30) EXPECT_LE(level, 1) << "no top-level fighter in the first location";
+      if (id < 30) {
+        EXPECT_LE(level, 1) << "no top-level fighter in the first location";
+      }
     }
   }
   EXPECT_FALSE(table.For(29).empty());

@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kCampaignLevels = 90;
 
-// Every level file of the campaign (ids 0-89) and the intro (-31), read once.
+// Every level file of the campaign (ids 0-89) and the intro (-31), read once; a missing file is
+// left out (and the fixture's count fails).
 const std::map<int, GameLevel>& Campaign() {
   static const std::map<int, GameLevel> levels = [] {
     std::map<int, GameLevel> read;
@@ -74,9 +75,8 @@ bool Brings(const GameLevel& level, std::initializer_list<ENEMY_TYPE> kinds) {
 class CampaignLevelsTest : public testing::Test {
  protected:
   void SetUp() override {
-    if (Campaign().size() < kCampaignLevels + 1)
-      GTEST_SKIP() << "the campaign is written level by level: " << Campaign().size() << " of its "
-                   << kCampaignLevels + 1 << " files are there";
+    ASSERT_EQ(Campaign().size(), static_cast<size_t>(kCampaignLevels + 1))
+        << "the campaign is the intro and levels 0-89, each in its file";
   }
 };
 
@@ -94,8 +94,12 @@ TEST_F(CampaignLevelsTest, EachFighterIsMetOnItsMissionLevelAndNotBefore) {
     EXPECT_FALSE(Fields(level, PLANT_TYPE::EGGPLANT)) << "the eggplant has no weapon";
     EXPECT_NE(level.plants[0], PLANT_TYPE::NONE) << "a level needs a fighter";
     for (const auto& f : fighters) {
-      if (id < f.mission) EXPECT_FALSE(Fields(level, f.fighter)) << EnumName(f.fighter);
-      if (id == f.mission) EXPECT_TRUE(Fields(level, f.fighter)) << EnumName(f.fighter);
+      if (id < f.mission) {
+        EXPECT_FALSE(Fields(level, f.fighter)) << EnumName(f.fighter);
+      }
+      if (id == f.mission) {
+        EXPECT_TRUE(Fields(level, f.fighter)) << EnumName(f.fighter);
+      }
     }
   }
   // The first cage is opened by the sunflower alone; the temporary upgrades need their fighter.
@@ -208,9 +212,13 @@ TEST_F(CampaignLevelsTest, BriefingsGetTheirMechanic) {
       {ENEMY_TYPE::BOX_CORN, PLANT_TYPE::CORN}};
   for (const auto& [id, level] : Campaign()) {
     SCOPED_TRACE("level " + std::to_string(id));
-    if (Count(level, ENEMY_TYPE::CARROT) > 0) EXPECT_GT(level.carrotKillCount, 0);
+    if (Count(level, ENEMY_TYPE::CARROT) > 0) {
+      EXPECT_GT(level.carrotKillCount, 0);
+    }
     for (const auto& [box, fighter] : boxes)
-      if (Count(level, box) > 0) EXPECT_TRUE(Fields(level, fighter)) << EnumName(box);
+      if (Count(level, box) > 0) {
+        EXPECT_TRUE(Fields(level, fighter)) << EnumName(box);
+      }
   }
 }
 

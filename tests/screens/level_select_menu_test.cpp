@@ -11,6 +11,8 @@
 
 #include "art/picture_catalogue.h"
 #include "battle/game_logic.h"
+#include "content/localized_texts.h"
+#include "economy/discount.h"
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
 #include "engine/core/object.h"
@@ -19,6 +21,7 @@
 #include "engine/ui/text.h"
 #include "menu_test_support.h"
 #include "screens/briefing_menu.h"
+#include "screens/hot_deal_menu.h"
 #include "screens/level_button_new.h"
 
 namespace {
@@ -300,4 +303,45 @@ TEST_F(LevelMap, BossAvatarsStandOnTheirNextBossLevels) {
     EXPECT_EQ(map.buttons[static_cast<size_t>(map._bossMoveTo)]->object().parent(),
               map.bossAvatars[0]->parent());
   }
+}
+
+// The map's hot-deal icons follow the list of current deals, one per deal (two at most), each
+// with the picture of its deal's kind; a deal made since the map last showed starts as the map
+// opens and its popup comes up at once when no walk is due (a walk shows it at its end).
+TEST_F(LevelMap, DealIconsFollowTheDealsAndANewDealOpensItsPopup) {
+  Forget();
+  Discount::Unload();
+  Upgrade::SetValue(UPGRADE_ENTITY::TOMATO, 1);  // the partial deal's fighter, one level short
+  const engine::Ticks hour = engine::kTicksPerHour;
+  // Not started yet: the expiry field holds the duration.
+  engine::Prefs().SetString(Discount::KEY, "COINS;COINS,POT;" + std::to_string(2 * hour) +
+                                               ";False;True|PARTIAL;PLANT_2,TOMATO;" +
+                                               std::to_string(3 * hour) + ";False;True");
+  HotDealMenu& popup = HotDealMenu::Build(canvas());
+  LevelSelectMenu& map = LevelSelectMenu::Build(canvas());
+  map.hotDealMenu = &popup;
+  map.SetActive(true);
+  ASSERT_EQ(2u, Discount::list().size());
+  EXPECT_TRUE(Discount::list()[1].started());
+  EXPECT_FALSE(Discount::isNew());
+  EXPECT_EQ(&popup, BaseMenu::activePopupMenu());
+  EXPECT_EQ(Discount::prices()[static_cast<size_t>(Discount::TYPE::PARTIAL)], popup.price->text);
+  const char* icons[] = {"deal_icon_coins", "deal_icon_partial"};
+  for (size_t i = 0; i < 2; ++i) {
+    EXPECT_TRUE(map.buttonIcons[i]->object().parent()->activeSelf()) << i;
+    EXPECT_EQ(icons[i], map.buttonIcons[i]->sprite) << i;
+    EXPECT_NE(nullptr, PictureCatalogue::Find(icons[i])) << icons[i];
+  }
+  popup.ClickBackButton();
+  // One deal used: one icon left, the coin deal's.
+  Discount::Use(1);
+  EXPECT_TRUE(map.buttonIcons[0]->object().parent()->activeSelf());
+  EXPECT_FALSE(map.buttonIcons[1]->object().parent()->activeSelf());
+  map.OpenHotDeal(0);
+  EXPECT_EQ(&popup, BaseMenu::activePopupMenu());
+  EXPECT_EQ(LocalizedTexts::GetValue(TEXT_ID::HOT_DEALS_MONEY_2), popup.slots[0].description->text);
+  popup.ClickBackButton();
+  host.world().DestroyImmediate(map.object());
+  host.world().DestroyImmediate(popup.object());
+  Discount::Unload();
 }
