@@ -109,14 +109,22 @@ void Bot::Stop() {
 void Bot::UpdateTracks(float now) {
   const float dt = lastTime_ < 0 ? 0 : now - lastTime_;
   lastTime_ = now;
-  std::map<std::uint32_t, Track> next;
+  std::unordered_map<std::uint32_t, Track> next;
+  next.reserve(BaseEnemy::all.size());
+  friends_.clear();
   for (const auto& ref : BaseEnemy::all) {
     const BaseEnemy* enemy = ref.get();
     if (!enemy) continue;
     const std::uint32_t id = enemy->handleId().index;
     Track t;
     t.position = Centre(*enemy);
-    if (auto it = tracks_.find(id); it != tracks_.end() && dt > 0) {
+    t.who = enemy->handleId();
+    const auto seen = tracks_.find(id);
+    const bool known = seen != tracks_.end() && seen->second.who == t.who;
+    t.friendly = known ? seen->second.friendly : IsFriend(*enemy);
+    t.spared = known ? seen->second.spared : t.friendly || IsSpared(*enemy);
+    if (t.friendly) friends_.push_back(ref);
+    if (auto it = seen; it != tracks_.end() && dt > 0) {
       const engine::Vec2 v = (t.position - it->second.position) / dt;
       const float k = std::min(1.0f, dt / kTrackSmoothing);
       // A jump of the box (a walker set onto a new cell) is not a speed.
@@ -229,7 +237,7 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
   std::vector<const BaseEnemy*> targets;
   for (const auto& ref : BaseEnemy::all)
     if (const BaseEnemy* e = ref.get();
-        e && Alive(*e) && !IsSpared(*e) && Centre(*e).x < rightmost &&
+        e && Alive(*e) && !Spared(*e) && Centre(*e).x < rightmost &&
         std::fabs(Centre(*e).y) < PathClass::YToCellCenterY(-0.4f) && !bot_gorillas::Leaving(*e))
       targets.push_back(e);
   if (targets.empty()) return std::nullopt;

@@ -28,6 +28,7 @@
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -84,6 +85,7 @@ class Bot {
   // The carrot escort (bot_carrots.cpp): the friends, the bomber and Dracula are never shot
   // at, and a shot that would strike a friend on its way or in its blast is held back.
   static bool IsSpared(const BaseEnemy& enemy);
+  static bool IsFriend(const BaseEnemy& enemy);
   bool EndangersFriend(const BasePlant& plant, engine::Vec2 aim) const;
   static std::optional<float> ObstacleScore(const BaseEnemy& plate,
                                             const std::vector<const BaseEnemy*>& targets);
@@ -96,6 +98,11 @@ class Bot {
     engine::Vec2 position;
     engine::Vec2 velocity;
     float seen = 0;  // seconds tracked
+    // The enemy tracked and what the bot makes of its kind, worked out once when it is first
+    // seen (a kind never changes, and asking the type of every enemy every frame is dear).
+    engine::HandleId who;
+    bool friendly = false;
+    bool spared = false;
   };
   struct Plan {
     int slot = -1;
@@ -105,6 +112,8 @@ class Bot {
   };
 
   void UpdateTracks(float now);
+  // IsSpared, answered from the enemy's track when it has one.
+  bool Spared(const BaseEnemy& enemy) const;
   std::optional<engine::Vec2> ElementToTap() const;
   // The screen point of the button that answers the popup over the paused battle, once it
   // has been read; none while there is none or it is still being read.
@@ -139,7 +148,9 @@ class Bot {
   float lastTime_ = -1;
   // A volley asked of a fighter: it is not asked again until its attack is over.
   std::map<int, float> firedAt_;
-  std::map<std::uint32_t, Track> tracks_;
+  std::unordered_map<std::uint32_t, Track> tracks_;
+  // The friends on the field at the last look (the few a shot must spare).
+  std::vector<engine::Ref<BaseEnemy>> friends_;
   // Enemies a volley was fired at, and when.
   std::map<std::uint32_t, float> claimed_;
   float now_ = 0;

@@ -35,11 +35,6 @@ constexpr float kBeyondAim = 40;
 constexpr float kLookAhead = 1.2f;
 constexpr float kLookStep = 0.2f;
 
-bool IsFriend(const BaseEnemy& enemy) {
-  return dynamic_cast<const Carrot*>(&enemy) || dynamic_cast<const CarrotBombNew*>(&enemy) ||
-         dynamic_cast<const CarrotBox*>(&enemy);
-}
-
 // Whether a point lies near the way of a straight shot from `mouth` towards `aim`, within a
 // fan of `halfFan` degrees.
 bool NearShotWay(engine::Vec2 mouth, engine::Vec2 aim, engine::Vec2 point, float halfFan) {
@@ -58,9 +53,20 @@ bool NearShotWay(engine::Vec2 mouth, engine::Vec2 aim, engine::Vec2 point, float
 
 }  // namespace
 
+bool Bot::IsFriend(const BaseEnemy& enemy) {
+  return dynamic_cast<const Carrot*>(&enemy) || dynamic_cast<const CarrotBombNew*>(&enemy) ||
+         dynamic_cast<const CarrotBox*>(&enemy);
+}
+
 bool Bot::IsSpared(const BaseEnemy& enemy) {
   return IsFriend(enemy) || dynamic_cast<const CarrotBomber*>(&enemy) ||
          dynamic_cast<const Dracula*>(&enemy);
+}
+
+bool Bot::Spared(const BaseEnemy& enemy) const {
+  const auto it = tracks_.find(enemy.handleId().index);
+  return it != tracks_.end() && it->second.who == enemy.handleId() ? it->second.spared
+                                                                   : IsSpared(enemy);
 }
 
 bool Bot::EndangersFriend(const BasePlant& plant, engine::Vec2 aim) const {
@@ -71,9 +77,9 @@ bool Bot::EndangersFriend(const BasePlant& plant, engine::Vec2 aim) const {
   const float flight = speed > 0 ? (aim - mouth).magnitude() / speed : 1.0f;
   // A fan of shots spreads by its dispersion on each side of the aim.
   const float halfFan = 2 * std::fabs(plant.param.ammoDispersion);
-  for (const auto& ref : BaseEnemy::all) {
+  for (const auto& ref : friends_) {
     const BaseEnemy* friendly = ref.get();
-    if (!friendly || friendly->health() <= 0 || !IsFriend(*friendly)) continue;
+    if (!friendly || friendly->health() <= 0) continue;
     const engine::Vec2 now = friendly->GetCollider().center();
     engine::Vec2 velocity;
     if (auto it = tracks_.find(friendly->handleId().index); it != tracks_.end())

@@ -84,13 +84,15 @@ DesktopBattle& DesktopBattle::Start(engine::World& world, std::optional<int> lev
 
 bool DesktopBattle::RasteriseArt(int pixelHeight) {
   if (pixelHeight <= 0) return false;
-  std::vector<std::string> errors;
+  // Each texture is drawn when the game first shows it (a start draws only its first scene's
+  // pictures, a battle holds only its own); a drawing that cannot be read is logged then.
   engine::TextureStore& store = engine::TextureStore::shared();
-  const bool ok = ArtLibrary::RasteriseAll(
+  store.SetMissHandler([](std::string_view name) { ArtLibrary::MakeOnUse(name); });
+  ArtLibrary::RasteriseOnUse(
       static_cast<float>(pixelHeight) / kWorldHeight,
-      [&store](const Picture& p) { store.Register(p.name, p.width, p.height, p.rgba); }, &errors);
-  for (const std::string& error : errors) engine::LogError(error);
-  return ok;
+      [&store](const Picture& p) { store.Register(p.name, p.width, p.height, p.rgba); },
+      [&store](const std::string& texture) { store.Remove(texture); });
+  return true;
 }
 
 float DesktopBattle::ViewStretch(int width, int height) {

@@ -37,9 +37,9 @@ class DesktopBattle : public engine::Component {
   // and the shell is made. Answers the shell.
   static DesktopBattle& Start(engine::World& world, std::optional<int> levelId);
 
-  // Rasterises every picture for a drawing `pixelHeight` pixels high (pixels per world unit =
-  // height / 6.4) into the renderers' texture store; false when a drawing could not be read
-  // (each is logged by file; the others are still made).
+  // Makes the pictures for a drawing `pixelHeight` pixels high (pixels per world unit =
+  // height / 6.4) for the renderers' texture store, each when it is first drawn (a drawing
+  // that cannot be read is logged by file then); false for a height of 0 or less.
   static bool RasteriseArt(int pixelHeight);
 
   // The window's drawing size changed: the art follows once the size has settled.

@@ -15,6 +15,7 @@
 #include "art/picture_catalogue.h"
 #include "art/svg_rasteriser.h"
 #include "engine/anim/figure.h"
+#include "engine/core/log.h"
 #include "engine/storage/paths.h"
 
 namespace {
@@ -27,14 +28,31 @@ struct Made {
   std::vector<std::string> errors;
 };
 
+// A texture (a figure's, an atlas's or a picture's own) waiting to be made on first use.
+struct Pending {
+  std::function<Made()> make;
+  bool done = false;
+};
+
 struct State {
   std::map<std::string, ArtRegion> regions;
   float pixelsPerUnit = 0;
+  // Made on first use: the textures still to make, by figure name and by picture or atlas
+  // name, where their pictures go, and the textures handed out so far.
+  std::vector<Pending> pending;
+  std::map<std::string, size_t, std::less<>> figureJobs, pictureJobs;
+  ArtLibrary::Sink sink;
+  std::vector<std::string> handedOut;
 };
 
 State& state() {
   static State s;
   return s;
+}
+
+std::uint64_t& regionsMade() {
+  static std::uint64_t made = 1;
+  return made;
 }
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -222,6 +240,10 @@ bool ArtLibrary::RasteriseAll(float pixelsPerUnit, const Sink& sink,
 
 bool ArtLibrary::RasteriseAll(const std::filesystem::path& dataRoot, float pixelsPerUnit,
                               const Sink& sink, std::vector<std::string>* errors) {
+  state().pending.clear();
+  state().figureJobs.clear();
+  state().pictureJobs.clear();
+  state().handedOut.clear();
   std::vector<std::function<Made()>> jobs;
   for (const std::string& name : FigureArtLibrary::Names(dataRoot))
     jobs.push_back([=] { return MakeFigure(dataRoot, name, pixelsPerUnit); });
@@ -248,6 +270,7 @@ bool ArtLibrary::RasteriseAll(const std::filesystem::path& dataRoot, float pixel
 
   State& s = state();
   s.regions.clear();
+  ++regionsMade();
   s.pixelsPerUnit = pixelsPerUnit;
   bool ok = true;
   for (Made& m : made) {
@@ -261,9 +284,83 @@ bool ArtLibrary::RasteriseAll(const std::filesystem::path& dataRoot, float pixel
   return ok;
 }
 
+void ArtLibrary::RasteriseOnUse(float pixelsPerUnit, Sink sink,
+                                const std::function<void(const std::string&)>& forget) {
+  RasteriseOnUse(engine::DataRoot(), pixelsPerUnit, std::move(sink), forget);
+}
+
+void ArtLibrary::RasteriseOnUse(const std::filesystem::path& dataRoot, float pixelsPerUnit,
+                                Sink sink, const std::function<void(const std::string&)>& forget) {
+  State& s = state();
+  if (forget)
+    for (const std::string& texture : s.handedOut) forget(texture);
+  s = State{};
+  // Every texture these jobs make is dropped too, whoever registered it before (a texture
+  // left from earlier art would otherwise be drawn at its old size, never made anew).
+  std::vector<std::string> textures;
+  ++regionsMade();
+  s.pixelsPerUnit = pixelsPerUnit;
+  s.sink = std::move(sink);
+  // The same jobs as RasteriseAll's, so that each texture comes out as it would there.
+  for (const std::string& name : FigureArtLibrary::Names(dataRoot)) {
+    s.figureJobs[name] = s.pending.size();
+    s.pending.push_back({[=] { return MakeFigure(dataRoot, name, pixelsPerUnit); }});
+    textures.push_back(FigureTexture(name));
+  }
+  std::map<std::string, std::vector<const PictureEntry*>> atlases;
+  for (const PictureEntry& entry : PictureCatalogue::all()) {
+    if (!entry.atlas.empty()) {
+      atlases[entry.atlas].push_back(&entry);
+      continue;
+    }
+    s.pictureJobs[entry.name] = s.pending.size();
+    s.pending.push_back(
+        {[=, &entry] { return MakePictures(dataRoot, "", {&entry}, pixelsPerUnit); }});
+    textures.push_back(entry.name);
+  }
+  for (const auto& [atlas, specs] : atlases) {
+    s.pictureJobs[atlas] = s.pending.size();
+    for (const PictureEntry* entry : specs) s.pictureJobs[entry->name] = s.pending.size();
+    s.pending.push_back({[=] { return MakePictures(dataRoot, atlas, specs, pixelsPerUnit); }});
+    textures.push_back(atlas);
+  }
+  if (forget)
+    for (const std::string& texture : textures) forget(texture);
+}
+
+bool ArtLibrary::MakeOnUse(std::string_view name) {
+  State& s = state();
+  if (s.pending.empty()) return false;
+  std::optional<size_t> job;
+  if (auto it = s.pictureJobs.find(name); it != s.pictureJobs.end()) {
+    job = it->second;
+  } else {
+    // A figure's texture "figure/NAME" and its parts' regions "NAME/PART".
+    constexpr std::string_view kFigure = "figure/";
+    std::string_view figure = name;
+    if (figure.substr(0, kFigure.size()) == kFigure)
+      figure.remove_prefix(kFigure.size());
+    else if (const size_t slash = figure.find('/'); slash != std::string_view::npos)
+      figure = figure.substr(0, slash);
+    if (auto it = s.figureJobs.find(figure); it != s.figureJobs.end()) job = it->second;
+  }
+  if (!job || s.pending[*job].done) return false;
+  s.pending[*job].done = true;
+  Made made = s.pending[*job].make();
+  for (const std::string& e : made.errors) engine::LogError(e);
+  for (auto& [region, where] : made.regions) s.regions[region] = where;
+  ++regionsMade();
+  if (!made.picture.name.empty()) {
+    s.handedOut.push_back(made.picture.name);
+    if (s.sink) s.sink(made.picture);
+  }
+  return true;
+}
+
 std::optional<ArtRegion> ArtLibrary::Region(const std::string& name) {
   const State& s = state();
   auto it = s.regions.find(name);
+  if (it == s.regions.end() && MakeOnUse(name)) it = s.regions.find(name);
   if (it == s.regions.end()) return std::nullopt;
   return it->second;
 }
@@ -285,8 +382,13 @@ float ArtLibrary::pixelsPerUnit() {
   return state().pixelsPerUnit;
 }
 
+std::uint64_t ArtLibrary::generation() {
+  return regionsMade();
+}
+
 void ArtLibrary::Clear() {
   state() = State{};
+  ++regionsMade();
 }
 
 void ArtLibrary::CheckAll(const std::filesystem::path& dataRoot, std::vector<std::string>& errors,

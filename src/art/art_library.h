@@ -9,11 +9,13 @@
 // rasterise: `Region` then answers none and drawing falls back to plain colours.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "art/picture.h"
@@ -35,12 +37,28 @@ class ArtLibrary {
   static bool RasteriseAll(const std::filesystem::path& dataRoot, float pixelsPerUnit,
                            const Sink& sink, std::vector<std::string>* errors);
 
+  // Rasterises the same textures as RasteriseAll, but each only when it is first asked for
+  // (its region, or its texture through `MakeOnUse`), so that a start draws only what its
+  // first scene shows and keeps no more than the scenes played need. Errors go to the log
+  // when the texture is made. Every texture name the art makes (those handed out since the
+  // last call first) is given to `forget`: a store drops them, and each is made again at the
+  // new size when asked for.
+  static void RasteriseOnUse(float pixelsPerUnit, Sink sink,
+                             const std::function<void(const std::string&)>& forget = {});
+  static void RasteriseOnUse(const std::filesystem::path& dataRoot, float pixelsPerUnit, Sink sink,
+                             const std::function<void(const std::string&)>& forget = {});
+  // Makes now the texture waiting for first use that holds the region or texture of that
+  // name; false when there is none waiting.
+  static bool MakeOnUse(std::string_view name);
+
   // Where a drawing sits; none before rasterising, and for an unknown name.
   static std::optional<ArtRegion> Region(const std::string& name);
   // Sets the material's texture, texture offset and texture scale to the drawing's; false
   // (material unchanged) when the drawing is not known.
   static bool Apply(const std::string& name, engine::Material& material);
   static bool rasterised();
+  // Changes each time the regions are made anew or forgotten (a cache of regions checks it).
+  static std::uint64_t generation();
   // The pixels per unit of the last rasterising (0 before).
   static float pixelsPerUnit();
   static void Clear();

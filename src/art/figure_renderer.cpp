@@ -100,9 +100,16 @@ const std::shared_ptr<const engine::Figure>& FigureRenderer::figure() const {
   return figure_;
 }
 
+engine::Animation* FigureRenderer::Anim() const {
+  if (engine::Animation* anim = anim_.get()) return anim;
+  engine::Animation* anim = object().GetComponent<engine::Animation>();
+  anim_ = anim;
+  return anim;
+}
+
 void FigureRenderer::Resolve() const {
   std::shared_ptr<const engine::Figure> figure;
-  if (auto* anim = object().GetComponent<engine::Animation>(); anim && anim->figure())
+  if (auto* anim = Anim(); anim && anim->figure())
     figure = anim->figure();
   else if (!figureName.empty())
     figure =
@@ -111,6 +118,40 @@ void FigureRenderer::Resolve() const {
     figure_ = figure;
     art_ = figure ? FigureArtLibrary::Get(figure->name) : nullptr;
     lastPose_.clear();
+    ResolveParts();
+  }
+}
+
+void FigureRenderer::ResolveParts() const {
+  parents_.clear();
+  looks_.clear();
+  regionsOf_ = 0;
+  bonesKnown_ = false;
+  if (!figure_) return;
+  const auto& parts = figure_->parts;
+  for (size_t i = 0; i < parts.size(); ++i) {
+    int parent = -1;
+    if (!parts[i].parent.empty())
+      for (size_t p = 0; p < parts.size(); ++p)
+        if (parts[p].id == parts[i].parent && p != i) {
+          parent = static_cast<int>(p);
+          break;
+        }
+    parents_.push_back(parent);
+    looks_.push_back(art_ ? art_->Part(parts[i].id) : nullptr);
+  }
+}
+
+void FigureRenderer::ResolveBones() const {
+  const std::uint64_t version = object().treeVersion();
+  if (bonesKnown_ && bonesOf_ == version) return;
+  bonesKnown_ = true;
+  bonesOf_ = version;
+  anyBone_ = false;
+  bones_.assign(figure_->parts.size(), nullptr);
+  for (size_t i = 0; i < bones_.size(); ++i) {
+    bones_[i] = FindBone(figure_->parts[i].id);
+    anyBone_ = anyBone_ || bones_[i];
   }
 }
 
@@ -132,7 +173,7 @@ engine::Object* FigureRenderer::Bone(const std::string& part, bool create) {
 }
 
 bool FigureRenderer::AnyClipPlaying() const {
-  const auto* anim = object().GetComponent<engine::Animation>();
+  const auto* anim = Anim();
   if (!anim || !anim->figure()) return false;
   return anim->anyWeighted();
 }
@@ -144,27 +185,25 @@ const FigureRenderer::Posed& FigureRenderer::PoseOf(const engine::Figure& figure
   out.done = true;  // also stops a loop of parents
   const engine::FigurePart& part = figure.parts[index];
   engine::PartPose pose = lastPose_[index];
-  if (auto it = angles_.find(part.id); it != angles_.end()) pose.angle = it->second;
-  if (const engine::Object* bone = FindBone(part.id)) {
+  if (!angles_.empty())
+    if (auto it = angles_.find(part.id); it != angles_.end()) pose.angle = it->second;
+  if (const engine::Object* bone = bones_[index]) {
     const engine::Transform& t = bone->transform();
     pose.angle += t.localEulerAngles().z;
     pose.scale = engine::Vec2::Scale(pose.scale, t.localScale().xy());
   }
   out.local = Translate(part.pivot + pose.offset) * RotateScale(pose.angle, pose.scale) *
               Translate(-part.pivot);
-  out.visible = pose.visible && !hidden_.count(part.id);
-  if (!part.parent.empty())
-    for (size_t p = 0; p < figure.parts.size(); ++p)
-      if (figure.parts[p].id == part.parent && p != index) {
-        const Posed& parent = PoseOf(figure, p);
-        out.local = parent.local * out.local;
-        out.visible = out.visible && parent.visible;
-        break;
-      }
+  out.visible = pose.visible && (hidden_.empty() || !hidden_.count(part.id));
+  if (const int p = parents_[index]; p >= 0) {
+    const Posed& parent = PoseOf(figure, static_cast<size_t>(p));
+    out.local = parent.local * out.local;
+    out.visible = out.visible && parent.visible;
+  }
   return out;
 }
 
-void FigureRenderer::Pose(const engine::Figure& figure) const {
+void FigureRenderer::SampleClips(const engine::Figure& figure) const {
   if (lastPose_.size() != figure.parts.size()) {
     lastPose_.assign(figure.parts.size(), {});
     for (size_t i = 0; i < figure.parts.size(); ++i)
@@ -172,10 +211,16 @@ void FigureRenderer::Pose(const engine::Figure& figure) const {
         lastPose_[i].visible = !p->hidden;
   }
   if (AnyClipPlaying()) {
-    const auto* anim = object().GetComponent<engine::Animation>();
+    const auto* anim = Anim();
+    const bool same = anim->figure().get() == &figure;
     for (size_t i = 0; i < figure.parts.size(); ++i)
-      lastPose_[i] = anim->PoseOf(figure.parts[i].id);
+      lastPose_[i] = same ? anim->PoseOf(i, figure.parts[i].id) : anim->PoseOf(figure.parts[i].id);
   }
+}
+
+void FigureRenderer::Pose(const engine::Figure& figure) const {
+  SampleClips(figure);
+  ResolveBones();
   posed_.assign(figure.parts.size(), Posed{});
   for (size_t i = 0; i < figure.parts.size(); ++i) PoseOf(figure, i);
 }
@@ -201,10 +246,15 @@ std::optional<engine::Vec3> FigureRenderer::PartWorldPoint(
 void FigureRenderer::LateTick() {
   Resolve();
   if (!figure_) return;
+  ResolveBones();
+  if (!anyBone_) {
+    SampleClips(*figure_);  // nothing to move: only the pose a stopped player keeps
+    return;
+  }
   Pose(*figure_);
   const engine::Affine toWorld = FigureToWorld(*figure_);
   for (size_t i = 0; i < figure_->parts.size(); ++i)
-    if (engine::Object* bone = FindBone(figure_->parts[i].id)) {
+    if (engine::Object* bone = bones_[i]) {
       const engine::Vec2 p = figure_->parts[i].pivot;
       bone->transform().SetPosition((toWorld * posed_[i].local).Apply({p.x, p.y, 0}));
     }
@@ -214,10 +264,16 @@ void FigureRenderer::Draw(engine::DrawList& list) {
   Resolve();
   if (!figure_ || !art_) return;
   Pose(*figure_);
+  if (regionsOf_ != ArtLibrary::generation()) {
+    regions_.clear();
+    for (const engine::FigurePart& part : figure_->parts)
+      regions_.push_back(ArtLibrary::Region(ArtLibrary::PartRegion(figure_->name, part.id)));
+    regionsOf_ = ArtLibrary::generation();  // after any texture the lookups made
+  }
   const engine::Affine toWorld = FigureToWorld(*figure_);
   for (size_t i = 0; i < figure_->parts.size(); ++i) {
     const engine::FigurePart& part = figure_->parts[i];
-    const FigureArtPart* look = art_->Part(part.id);
+    const FigureArtPart* look = looks_[i];
     if (!look || !look->box || !posed_[i].visible) continue;
     const engine::Affine& m = posed_[i].local;
     if (std::fabs(m.m[0][0] * m.m[1][1] - m.m[0][1] * m.m[1][0]) < 1e-8f) continue;  // scaled away
@@ -229,9 +285,10 @@ void FigureRenderer::Draw(engine::DrawList& list) {
     item.spriteRect = *look->box;
     item.material = material;
     item.material.color = material.color * tint;
-    if (auto region = ArtLibrary::Region(ArtLibrary::PartRegion(figure_->name, part.id))) {
+    if (const std::optional<ArtRegion>& region = regions_[i]) {
       engine::Vec2 shift = textureOffset;
-      if (auto it = partOffsets_.find(part.id); it != partOffsets_.end()) shift += it->second;
+      if (!partOffsets_.empty())
+        if (auto it = partOffsets_.find(part.id); it != partOffsets_.end()) shift += it->second;
       item.material.texture = region->texture;
       item.material.textureOffset = engine::Vec2{region->uv.x, region->uv.y} + shift;
       item.material.textureScale = {region->uv.width, region->uv.height};

@@ -19,18 +19,25 @@
 // their plain colours, where they stand, so that tests can find the actor in the draw list.
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <memory>
 #include <optional>
 #include <set>
 #include <string>
 
+#include "art/picture.h"
 #include "engine/anim/figure.h"
+#include "engine/core/handle.h"
 #include "engine/math/affine.h"
 #include "engine/render/material.h"
 #include "engine/render/renderable.h"
 
 struct FigureArt;
+struct FigureArtPart;
+namespace engine {
+class Animation;
+}
 
 class FigureRenderer : public engine::Renderable {
  public:
@@ -84,11 +91,18 @@ class FigureRenderer : public engine::Renderable {
     bool done = false;
   };
   void Pose(const engine::Figure& figure) const;
+  // Keeps `lastPose_` up to date with the playing clips (the first half of Pose).
+  void SampleClips(const engine::Figure& figure) const;
   const Posed& PoseOf(const engine::Figure& figure, size_t index) const;
   engine::Affine FigureToWorld(const engine::Figure& figure) const;
   void Resolve() const;
   engine::Object* FindBone(const std::string& part) const;
   bool AnyClipPlaying() const;
+  engine::Animation* Anim() const;
+  // Works out the parts' parents and looks for a new figure, and the parts' bones again when
+  // the actor's tree changed.
+  void ResolveParts() const;
+  void ResolveBones() const;
 
   std::map<std::string, engine::Vec2> partOffsets_;
   std::set<std::string> hidden_;
@@ -99,4 +113,16 @@ class FigureRenderer : public engine::Renderable {
   // The last pose drawn from a playing clip: a stopped player (the battle's pause) keeps it,
   // as a model keeps the pose its animation left it in.
   mutable std::vector<engine::PartPose> lastPose_;
+  // What each part of the figure stands for, found once rather than by name in every frame:
+  // the index of its parent part (-1: the root), its drawing, its texture region (kept for
+  // one rasterising of the art), and its bone (kept while the actor's tree is unchanged).
+  mutable std::vector<int> parents_;
+  mutable std::vector<const FigureArtPart*> looks_;
+  mutable std::vector<std::optional<ArtRegion>> regions_;
+  mutable std::uint64_t regionsOf_ = 0;
+  mutable std::vector<engine::Object*> bones_;
+  mutable std::uint64_t bonesOf_ = 0;
+  mutable bool bonesKnown_ = false;
+  mutable bool anyBone_ = false;
+  mutable engine::Ref<engine::Animation> anim_;
 };

@@ -1,5 +1,6 @@
 #include "forces/fire.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -13,6 +14,7 @@
 #include "engine/render/mesh.h"
 #include "engine/render/renderable.h"
 #include "forces/ammo_tuning.h"
+#include "forces/enemy_grid.h"
 
 namespace {
 
@@ -124,14 +126,22 @@ void Fire::Step() {
     _collider[0] = Orvex::Box({p.x - h, p.y - t}, {p.x + h, p.y + t});
     _collider[1] = Orvex::Box({p.x - t, p.y - h}, {p.x + t, p.y + h});
     const float damage = StepDamage(_count);
-    for (size_t i = 0; i < BaseEnemy::all.size(); ++i) {
-      BaseEnemy* enemy = BaseEnemy::all[i].get();
-      if (!enemy) continue;
-      const Orvex::Box box = enemy->GetCollider();
+    // Only the enemies near the patch (both arms of a super one) are asked, in the order of
+    // `all`, and those a burn makes join are asked too, as a walk by index would.
+    const Orvex::Box& a = _collider[0];
+    const Orvex::Box& b = _collider[_isSuper ? 1 : 0];
+    const EnemyGrid::Reach reach({std::min({a.start().x, a.end().x, b.start().x, b.end().x}),
+                                  std::min({a.start().y, a.end().y, b.start().y, b.end().y})},
+                                 {std::max({a.start().x, a.end().x, b.start().x, b.end().x}),
+                                  std::max({a.start().y, a.end().y, b.start().y, b.end().y})},
+                                 0);
+    EnemyGrid::ForEach(reach, true, [&](BaseEnemy& enemy) {
+      const Orvex::Box box = enemy.GetCollider();
       if (Orvex::CollisionClass::GetIntersect(box, _collider[0]).isExist ||
           (_isSuper && Orvex::CollisionClass::GetIntersect(box, _collider[1]).isExist))
-        enemy->ApplyDamage(damage, true);
-    }
+        enemy.ApplyDamage(damage, true);
+      return true;
+    });
   }
   if (_mesh) {
     _mesh->vertices = _vertices;

@@ -15,6 +15,8 @@ void Animation::SetFigure(std::shared_ptr<const Figure> figure) {
     AnimationState& s = states_.emplace_back();
     s.clip = clip;
     s.id = ClipId::Of(name);
+    s.tracksOf = clip.get();
+    for (const FigurePart& part : figure_->parts) s.partTracks.push_back(clip->Track(part.id));
   }
 }
 
@@ -118,12 +120,24 @@ std::string Animation::current() const {
 }
 
 PartPose Animation::PoseOf(const std::string& part) const {
+  return Blend([&](const AnimationState& s) { return s.clip->Track(part); });
+}
+
+PartPose Animation::PoseOf(size_t index, const std::string& part) const {
+  return Blend([&](const AnimationState& s) {
+    return s.tracksOf == s.clip.get() && index < s.partTracks.size() ? s.partTracks[index]
+                                                                     : s.clip->Track(part);
+  });
+}
+
+template <class FindTrack>
+PartPose Animation::Blend(FindTrack find) const {
   PartPose sum{0, {0, 0}, {0, 0}, false};
   float total = 0;
   const AnimationState* strongest = nullptr;
   for (const AnimationState& s : states_) {
     if (!s.enabled || s.weight <= 0) continue;
-    const ClipTrack* track = s.clip->Track(part);
+    const ClipTrack* track = find(s);
     const float t = s.clip->loop || s.time < s.length() ? s.time : s.length();
     const PartPose p = track ? track->Sample(t) : PartPose{};
     sum.angle += p.angle * s.weight;

@@ -26,6 +26,10 @@ struct AnimationState {
   float weight = 0;
   bool enabled = false;
   float fadeRate = 0;  // weight change per second while crossfading
+  // The clip's track of each part of the figure, by the part's index (nullptr: none), for
+  // `tracksOf` (a state whose clip was swapped looks its tracks up by name).
+  std::vector<const ClipTrack*> partTracks;
+  const AnimClip* tracksOf = nullptr;
 
   const std::string& name() const { return clip->name; }
   // The clip's own length in seconds.
@@ -72,6 +76,9 @@ class Animation : public Component {
 
   // The blended pose of a part of the figure.
   PartPose PoseOf(const std::string& part) const;
+  // The same for the part at that index of the figure's parts (named `part`), without
+  // looking its tracks up by name.
+  PartPose PoseOf(size_t index, const std::string& part) const;
 
   // Advances the playing states by `seconds` × their speed (Tick does it with the frame time).
   void Advance(float seconds);
@@ -82,6 +89,8 @@ class Animation : public Component {
   bool CrossFade(AnimationState* target, float fadeSeconds);
   static void Stop(AnimationState* s);
   static bool IsPlaying(const AnimationState* s);
+  template <class FindTrack>
+  PartPose Blend(FindTrack track) const;
 
   std::shared_ptr<const Figure> figure_;
   std::vector<AnimationState> states_;

@@ -41,6 +41,7 @@ RoutineId Component::StartRoutine(Routine routine) {
   slot->routine = std::move(routine);
   RoutineSlot& s = *slot;
   routines_.push_back(std::move(slot));
+  object_->world().Schedule(*this);
   const RoutineId id = s.id;
   // Runs at once up to its first wait.
   if (s.routine.Step()) StopRoutine(id);
@@ -54,6 +55,7 @@ RoutineId Component::StartRoutine(std::function<bool()> step) {
   slot->step = std::move(step);
   const RoutineId id = slot->id;
   routines_.push_back(std::move(slot));
+  object_->world().Schedule(*this);
   return id;
 }
 
@@ -85,6 +87,7 @@ void Component::Invoke(float seconds, std::function<void()> fn, float repeatSeco
   if (removed_ || !fn) return;
   invokes_.push_back(
       {time().time + std::max(seconds, 0.0f), repeatSeconds, std::move(fn), nextInvokeId_++});
+  object_->world().Schedule(*this);
 }
 
 void Component::CancelInvokes() {

@@ -53,9 +53,11 @@ class Component {
   virtual void OnActivate() {}
   virtual void OnDeactivate() {}
   virtual void OnFirstFrame() {}
-  virtual void PhysicsTick() {}
-  virtual void Tick() {}
-  virtual void LateTick() {}
+  // The base's own empty steps tell the world that the component's class has no such step,
+  // and the world stops calling it (an override never calls them).
+  virtual void PhysicsTick() { emptyStep_ = true; }
+  virtual void Tick() { emptyStep_ = true; }
+  virtual void LateTick() { emptyStep_ = true; }
   virtual void OnRemove() {}
   virtual void OnAppPause(bool /*paused*/) {}
   virtual void OnAppQuit() {}
@@ -102,6 +104,9 @@ class Component {
   bool started_ = false;  // OnFirstFrame has run
   bool startQueued_ = false;
   bool removed_ = false;
+  bool emptyStep_ = false;       // the last step called was the base's empty one
+  std::uint8_t emptySteps_ = 0;  // the steps found to be the base's empty ones
+  std::uint32_t slot_ = 0;       // its place in the world's list of components
   std::vector<std::unique_ptr<RoutineSlot>> routines_;
   RoutineId nextRoutineId_ = 1;
   std::vector<DelayedCall> invokes_;

@@ -67,6 +67,7 @@ void Object::SetSiblingIndex(int index) {
   list.erase(it);
   index = std::clamp(index, 0, static_cast<int>(list.size()));
   list.insert(list.begin() + index, this);
+  TouchTree();
 }
 
 void Object::SetAsLastSibling() {
@@ -123,6 +124,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
 
   auto& oldList = parent_ ? parent_->children_ : scene_->roots_;
   oldList.erase(std::remove(oldList.begin(), oldList.end(), this), oldList.end());
+  if (parent_) parent_->TouchTree();
 
   Scene* target = parent ? parent->scene_ : scene_;
   if (target != scene_) {
@@ -138,6 +140,7 @@ void Object::SetParent(Object* parent, bool keepWorldPosition) {
   }
   parent_ = parent;
   (parent ? parent->children_ : scene_->roots_).push_back(this);
+  TouchTree();
   transform_.MarkChanged();
 
   if (keepWorldPosition) {

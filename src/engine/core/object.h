@@ -6,6 +6,7 @@
 // (the sibling index is the UI draw order). Destroying an object destroys its children.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -29,7 +30,10 @@ class Object {
   Object& operator=(const Object&) = delete;
 
   const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  void SetName(std::string name) {
+    name_ = std::move(name);
+    TouchTree();
+  }
 
   bool activeSelf() const { return activeSelf_; }
   bool activeInHierarchy() const { return activeInHierarchy_; }
@@ -49,6 +53,9 @@ class Object {
   // A descendant by a path of names ("panel/button"); nullptr when missing.
   Object* Find(std::string_view path) const;
   bool IsChildOf(const Object& ancestor) const;
+  // Changes whenever an object below this one (or this one) is added, removed, moved, reordered
+  // or renamed: what was found by name under it may be kept while it stays the same.
+  std::uint64_t treeVersion() const { return treeVersion_; }
 
   Transform& transform() { return transform_; }
   const Transform& transform() const { return transform_; }
@@ -123,6 +130,9 @@ class Object {
   static bool IsLive(const Component& c);
   void Attach(std::unique_ptr<Component> component);
   void UpdateHierarchyActive(bool parentActive);
+  void TouchTree() {
+    for (Object* o = this; o; o = o->parent_) ++o->treeVersion_;
+  }
 
   World& world_;
   Scene* scene_;
@@ -134,6 +144,7 @@ class Object {
   bool removed_ = false;
   Object* parent_ = nullptr;
   std::vector<Object*> children_;
+  std::uint64_t treeVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   HandleId handle_;
 };

@@ -1,6 +1,7 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 #include "engine/core/component.h"
@@ -76,6 +77,7 @@ Object& World::CreateObject(std::string name, Object* parent, Scene* scene) {
   if (parent) {
     object.parent_ = parent;
     parent->children_.push_back(&object);
+    parent->TouchTree();
     object.activeInHierarchy_ = parent->activeInHierarchy_;
   } else {
     target.roots_.push_back(&object);
@@ -102,13 +104,51 @@ Object& World::Instantiate(const Template& t, Object* parent, Vec3 position) {
 
 void World::Register(Component& c) {
   c.sequence_ = nextSequence_++;
+  c.slot_ = static_cast<std::uint32_t>(components_.size());
   components_.push_back(&c);
+  for (auto& bits : steps_) bits.resize((components_.size() + 63) / 64);
+  for (int kind = 0; kind < static_cast<int>(steps_.size()); ++kind) SetStep(kind, c.slot_, false);
   if (buildDepth_ > 0) {
     buildQueue_.push_back(&c);
   } else {
     RunCreate(c);
     RefreshActivation(c);
   }
+}
+
+const World::TypeList& World::Indexed(std::type_index type, TypeTest test) const {
+  TypeIndex& index = typeIndex_[type];
+  // The components are in creation order: only those made since the last look are new.
+  auto from =
+      std::upper_bound(components_.begin(), components_.end(), index.seen,
+                       [](std::uint64_t seen, const Component* c) { return seen < c->sequence_; });
+  for (auto it = from; it != components_.end(); ++it)
+    if (!(*it)->removed_)
+      if (void* t = test(*it)) index.items.emplace_back(*it, t);
+  if (!components_.empty()) index.seen = std::max(index.seen, components_.back()->sequence_);
+  return index.items;
+}
+
+void World::Schedule(Component& c) {
+  SetStep(kScheduled, c.slot_, true);
+}
+
+void World::UpdateSteps(Component& c) {
+  const bool running = c.active_ && c.started_ && !c.removed_;
+  for (int kind : {kPhysicsTick, kTick, kLateTick})
+    SetStep(kind, c.slot_, running && !(c.emptySteps_ & (1u << kind)));
+}
+
+size_t World::NextStep(int kind, size_t from, size_t n) const {
+  if (from >= n) return n;
+  const std::vector<std::uint64_t>& words = steps_[kind];
+  size_t w = from >> 6;
+  std::uint64_t bits = words[w] & (~std::uint64_t{0} << (from & 63));
+  while (!bits) {
+    if (++w >= words.size() || (w << 6) >= n) return n;
+    bits = words[w];
+  }
+  return std::min(n, (w << 6) + static_cast<size_t>(std::countr_zero(bits)));
 }
 
 void World::EndBuild() {
@@ -132,6 +172,7 @@ void World::RefreshActivation(Component& c) {
   const bool want = c.enabled_ && c.object_->activeInHierarchy_;
   if (want && !c.active_) {
     c.active_ = true;
+    UpdateSteps(c);
     if (!c.started_ && !c.startQueued_) {
       c.startQueued_ = true;
       startQueue_.push_back(&c);
@@ -139,6 +180,7 @@ void World::RefreshActivation(Component& c) {
     c.OnActivate();
   } else if (!want && c.active_) {
     c.active_ = false;
+    UpdateSteps(c);
     c.OnDeactivate();
     if (!c.object_->activeInHierarchy_) c.StopAllRoutines();
   }
@@ -170,7 +212,8 @@ void World::RemoveComponentNow(Component& c) {
   c.StopAllRoutines();
   c.invokes_.clear();
   HandleTable::Release(c.handle_);
-  needsCompact_ = true;
+  for (int kind = 0; kind < static_cast<int>(steps_.size()); ++kind) SetStep(kind, c.slot_, false);
+  ++removedSinceCompact_;
 }
 
 void World::RemoveNow(Object& object) {
@@ -183,9 +226,10 @@ void World::RemoveNow(Object& object) {
   for (Object* child : kids) RemoveNow(*child);
   auto& list = object.parent_ ? object.parent_->children_ : object.scene_->roots_;
   list.erase(std::remove(list.begin(), list.end(), &object), list.end());
+  if (object.parent_) object.parent_->TouchTree();
   object.activeInHierarchy_ = false;
   HandleTable::Release(object.handle_);
-  needsCompact_ = true;
+  ++removedSinceCompact_;
 }
 
 void World::DontDestroyOnLoad(Object& object) {
@@ -340,6 +384,7 @@ void World::RunFirstFrames() {
       c->startQueued_ = false;
       if (c->removed_ || !c->active_ || c->started_) continue;
       c->started_ = true;
+      UpdateSteps(*c);
       c->OnFirstFrame();
     }
   }
@@ -355,9 +400,29 @@ void World::RunDestroys() {
 }
 
 void World::Compact() {
-  if (!needsCompact_) return;
+  if (!needsCompact_ && removedSinceCompact_ <= 64 + static_cast<int>(components_.size() / 8))
+    return;
   needsCompact_ = false;
-  std::erase_if(components_, [](Component* c) { return c->removed_; });
+  removedSinceCompact_ = 0;
+  size_t kept = 0;
+  for (size_t i = 0; i < components_.size(); ++i) {
+    Component* c = components_[i];
+    if (c->removed_) continue;
+    c->slot_ = static_cast<std::uint32_t>(kept);
+    components_[kept] = c;
+    // Bits move down only (kept <= i), so the bit of `kept` is written after it was read.
+    for (int kind = 0; kind < static_cast<int>(steps_.size()); ++kind)
+      SetStep(kind, kept, steps_[kind][i >> 6] >> (i & 63) & 1);
+    ++kept;
+  }
+  components_.resize(kept);
+  for (int kind = 0; kind < static_cast<int>(steps_.size()); ++kind) {
+    steps_[kind].resize((kept + 63) / 64);
+    // Clear the bits past the last component (left over from the moved ones).
+    if (kept % 64) steps_[kind].back() &= (std::uint64_t{1} << (kept % 64)) - 1;
+  }
+  for (auto& [type, index] : typeIndex_)
+    std::erase_if(index.items, [](const auto& item) { return item.first->removed_; });
   std::erase_if(startQueue_, [](Component* c) { return c->removed_; });
   for (auto& scene : scenes_) {
     for (auto& o : scene->owned_)
@@ -366,6 +431,21 @@ void World::Compact() {
   }
   std::erase_if(scenes_, [this](const auto& s) { return !s->loaded_ && s.get() != persistent_; });
   // A scene that a removal hook made while everything was unloading goes too.
+}
+
+template <class Step>
+void World::RunSteps(int kind, Step step) {
+  const size_t n = components_.size();
+  for (size_t i = NextStep(kind, 0, n); i < n; i = NextStep(kind, i + 1, n)) {
+    Component* c = components_[i];
+    if (c->removed_ || !c->started_ || !c->active_) continue;
+    c->emptyStep_ = false;
+    step(*c);
+    if (c->emptyStep_) {
+      c->emptySteps_ |= static_cast<std::uint8_t>(1u << kind);
+      SetStep(kind, i, false);
+    }
+  }
 }
 
 void World::Frame(float realSeconds) {
@@ -397,35 +477,24 @@ void World::Frame(float realSeconds) {
     }
     time_.fixedTime += time_.fixedDeltaTime;
     time_.deltaTime = time_.fixedDeltaTime;
-    const size_t n = components_.size();
-    for (size_t i = 0; i < n; ++i) {
-      Component* c = components_[i];
-      if (!c->removed_ && c->started_ && c->active_) c->PhysicsTick();
-    }
+    RunSteps(kPhysicsTick, [](Component& c) { c.PhysicsTick(); });
   }
   time_.deltaTime = scaled;
 
   RunFirstFrames();
 
-  size_t n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->removed_ && c->started_ && c->active_) c->Tick();
-  }
+  RunSteps(kTick, [](Component& c) { c.Tick(); });
 
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
+  const size_t n = components_.size();
+  for (size_t i = NextStep(kScheduled, 0, n); i < n; i = NextStep(kScheduled, i + 1, n)) {
     Component* c = components_[i];
     if (c->removed_) continue;
     if (!c->invokes_.empty()) c->RunDueInvokes(time_.time);
     if (!c->removed_ && !c->routines_.empty()) c->StepRoutines();
+    if (!c->removed_ && c->invokes_.empty() && c->routines_.empty()) SetStep(kScheduled, i, false);
   }
 
-  n = components_.size();
-  for (size_t i = 0; i < n; ++i) {
-    Component* c = components_[i];
-    if (!c->removed_ && c->started_ && c->active_) c->LateTick();
-  }
+  RunSteps(kLateTick, [](Component& c) { c.LateTick(); });
 
   RunDestroys();
   RunSceneSwitches();

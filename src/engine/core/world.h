@@ -15,10 +15,14 @@
 // Only components whose OnFirstFrame has run get PhysicsTick, Tick and LateTick.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
+#include <typeindex>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "engine/core/object.h"
@@ -77,9 +81,9 @@ class World {
   template <class T>
   std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> out;
-    for (Component* c : components_)
-      if (c && IsLive(*c, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    const auto& all = Indexed(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+    for (const auto& [c, t] : all)
+      if (IsLive(*c, includeInactive)) out.push_back(static_cast<T*>(t));
     return out;
   }
   template <class T>
@@ -134,6 +138,13 @@ class World {
   };
 
   static bool IsLive(const Component& c, bool includeInactive);
+  // Every component of a type (with its pointer as that type) in creation order, removed
+  // ones too until they are freed. Kept per type and brought up to date with the components
+  // made since the last look, so that asking for every renderer or collider in each frame
+  // does not ask the type of every component.
+  using TypeTest = void* (*)(Component*);
+  using TypeList = std::vector<std::pair<Component*, void*>>;
+  const TypeList& Indexed(std::type_index type, TypeTest test) const;
   void Register(Component& c);
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
@@ -149,12 +160,40 @@ class World {
   void UnloadNow(Scene& scene);
   void Compact();
   Scene& PersistentScene();
+  // Marks a component that has routines or delayed calls to run.
+  void Schedule(Component& c);
+  // Brings a component's step flags in line with whether it is started and active.
+  void UpdateSteps(Component& c);
+  // Calls `step` on every started, active component whose class has it, in creation order.
+  template <class Step>
+  void RunSteps(int kind, Step step);
 
   FrameTime time_;
   std::vector<std::unique_ptr<Scene>> scenes_;
   Scene* active_ = nullptr;
   Scene* persistent_ = nullptr;
   std::vector<Component*> components_;
+  // For each kind of step, one bit per place in `components_`: whether the frame has to look
+  // at that component (it has the step in its class and is started and active; it has
+  // routines or delayed calls). The frame walks the set bits only, so the many components
+  // with none, and those switched off, cost it nothing.
+  static constexpr int kPhysicsTick = 0, kTick = 1, kLateTick = 2, kScheduled = 3;
+  std::array<std::vector<std::uint64_t>, 4> steps_;
+  void SetStep(int kind, size_t i, bool on) {
+    std::uint64_t& word = steps_[kind][i >> 6];
+    const std::uint64_t bit = std::uint64_t{1} << (i & 63);
+    word = on ? word | bit : word & ~bit;
+  }
+  // The first place at or after `from` (and before `n`) whose bit is set, or `n`.
+  size_t NextStep(int kind, size_t from, size_t n) const;
+  struct TypeIndex {
+    std::uint64_t seen = 0;  // the creation number of the last component looked at
+    TypeList items;
+  };
+  mutable std::unordered_map<std::type_index, TypeIndex> typeIndex_;
+  // Removed objects and components are freed in batches (when many have gone, and whenever a
+  // scene unloads), so that a frame in which one shot ends does not walk every object.
+  int removedSinceCompact_ = 0;
   std::uint64_t nextSequence_ = 1;
   int buildDepth_ = 0;
   std::vector<Component*> buildQueue_;

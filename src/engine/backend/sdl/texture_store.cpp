@@ -26,6 +26,12 @@ void TextureStore::Remove(std::string_view name) {
 
 const TextureImage* TextureStore::Find(std::string_view name) const {
   auto it = images_.find(name);
+  if (it == images_.end() && missHandler_ && !inMissHandler_) {
+    inMissHandler_ = true;
+    missHandler_(name);
+    inMissHandler_ = false;
+    it = images_.find(name);
+  }
   return it == images_.end() ? nullptr : &it->second;
 }
 

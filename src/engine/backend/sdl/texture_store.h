@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,12 +35,20 @@ class TextureStore {
   bool Register(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba);
   void Remove(std::string_view name);
   void Clear() { images_.clear(); }
+  // The picture of that name; one not registered is first asked of the miss handler.
   const TextureImage* Find(std::string_view name) const;
+  // Called with a name Find does not know before it answers none, so that a picture made on
+  // first use can be registered then.
+  void SetMissHandler(std::function<void(std::string_view)> handler) {
+    missHandler_ = std::move(handler);
+  }
   size_t size() const { return images_.size(); }
 
  private:
   std::map<std::string, TextureImage, std::less<>> images_;
   std::uint64_t nextVersion_ = 1;
+  std::function<void(std::string_view)> missHandler_;
+  mutable bool inMissHandler_ = false;
 };
 
 }  // namespace engine
