@@ -31,6 +31,9 @@ std::optional<engine::Vec2> ButtonPoint(int id) {
   const PowerupButton* p = menu ? menu->powerupButton[static_cast<size_t>(id)].get() : nullptr;
   const engine::Button* b = p ? p->button.get() : nullptr;
   if (!b || !b->IsInteractable() || !b->object().activeInHierarchy()) return std::nullopt;
+  // With no charge left the button opens the shop's offer, which pauses the battle: a player
+  // who has spent the charges fights on.
+  if (p->_count <= 0) return std::nullopt;
   const auto* rect = b->object().GetComponent<engine::RectTransform>();
   if (!rect) return std::nullopt;
   return rect->screenRect().center();

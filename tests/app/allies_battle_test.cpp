@@ -1,7 +1,7 @@
 // Whole battles with the allies and the power-ups, headless, with the bot, on several seeds: on
 // a level with allied pilots the bot taps them and their bombs pay their points back; a level
-// with a frog is still won; an airstrike from its button kills a crowd; first aid from its
-// button heals a hurt bag.
+// with a frog is still won; an airstrike from its button kills a crowd, and an empty one is
+// left alone; first aid from its button heals a hurt bag.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -155,6 +155,20 @@ TEST_F(AlliesWholeBattle, AnAirstrikeFromItsButtonKillsACrowd) {
     bombed += 12 - played.kills;
   }
   EXPECT_GT(bombed, 0);
+}
+
+TEST_F(AlliesWholeBattle, WithTheAirstrikeOpenButNoChargeLeftTheBotFightsOn) {
+  // An empty power-up's button opens the shop's offer, which pauses the battle: the bot leaves
+  // it alone and wins with its fighters.
+  for (std::uint32_t seed : kSeeds) {
+    SCOPED_TRACE(seed);
+    const Outcome played = Play("allies_crowd.txt", seed, [] {
+      Kelto_Progress::AddPoints(23, 1000);
+      Upgrade::AddSpec(0, -Upgrade::GetSpec(0));
+    });
+    EXPECT_TRUE(played.won);
+    EXPECT_EQ(0, Upgrade::GetSpec(0));
+  }
 }
 
 TEST_F(AlliesWholeBattle, OnTheFirstAidLevelTheBotPressesTheHighlightedButtonAndWins) {

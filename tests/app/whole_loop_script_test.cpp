@@ -47,10 +47,10 @@ std::string Journey() {
        "5040 state\n"
        "5041 tap BriefingPlay\n"
        "5042 bot on           # the bot plays the battle\n"
-       "9500 state            # the end screen, its count-up done\n"
-       "9501 bot off\n"
-       "9502 tap WinNext\n"
-       "9900 state            # the map: the avatar has walked and level 2's briefing opened\n";
+       "15500 state           # the end screen, its count-up done\n"
+       "15501 bot off\n"
+       "15502 tap WinNext\n"
+       "15900 state           # the map: the avatar has walked and level 2's briefing opened\n";
   return s.str();
 }
 
