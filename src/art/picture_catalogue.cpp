@@ -90,6 +90,7 @@ const std::vector<PictureEntry>& PictureCatalogue::all() {
       {"carrot_glow2", "carrot_glow2.svg", {0.5f, 0.2f}, "", 1.5f},
       {"carrot_glow3", "carrot_glow3.svg", {0.5f, 0.2f}, "", 1.5f},
       {"dracula_burst", "dracula_burst.svg", {2.2f, 2.2f}, "", 1.25f},
+      {"secret_boxes", "secret_boxes.svg", {1.0f, 0.85f}, "", 1.25f},
       {"rocket_trail", "rocket_trail.svg", {0.4f, 0.4f}, "", 1.5f},
       // The gorillas' liana and rope.
       {"liana", "liana.svg", {0.4f, 8.2f}, "", 1.0f},

@@ -12,6 +12,7 @@
 #include "enemies/enemy_effect.h"
 #include "enemies/heavy_infantry.h"
 #include "enemies/infantry.h"
+#include "enemies/secret_boxes_template.h"
 #include "enemies/walker_body.h"
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
@@ -85,6 +86,7 @@ void Install(engine::World& world, const Figures& figures) {
     container->AddComponent<engine::AudioSource>();
   auto& spawner = container->AddComponent<Enemies>();
   spawner.sounds[8] = engine::ClipLibrary::Sound("wave_alarm", 1.05f);
+  spawner.secretBoxes = secret_boxes_template::Template();
 
   AdditionalLifeMenu::Build(world);
 }

@@ -53,6 +53,8 @@ for f in carrots.figures():
     f.write(ART, FIG)
 carrots.write_pictures(ART)
 print('wrote the carrots and Dracula')
+import secret_boxes
+secret_boxes.write_pictures(ART)
 import fliers
 for f in fliers.figures():
     f.write(ART, FIG)
