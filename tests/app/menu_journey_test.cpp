@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "../screens/menu_test_support.h"
 #include "app/desktop_battle.h"
 #include "battle/game_logic.h"
 #include "battle/game_phase.h"
@@ -31,12 +32,7 @@
 namespace {
 
 void ResetStatics() {
-  BaseMenu::_activeMenu.reset();
-  BaseMenu::_activePopupMenu.reset();
-  BaseMenu::_backKeyFrame = -1;
-  MenuController::Reset();
-  SoundMusic::Reset();
-  CanvasScalerTQ::scaleFactor = 1;
+  menu_test::ResetMenuStatics();
   GameLogic::_levelLocationNumber = 0;
 }
 
@@ -66,14 +62,7 @@ class MenuJourney : public testing::Test {
   }
   // Presses and releases the centre of the active control named `name`.
   void Tap(const std::string& name) {
-    engine::Object* o = host.world().FindObject(name);
-    ASSERT_NE(nullptr, o) << name;
-    ASSERT_TRUE(o->activeInHierarchy()) << name;
-    ASSERT_NE(nullptr, o->GetComponent<engine::Selectable>()) << name;
-    const engine::Vec2 at = o->GetComponent<engine::RectTransform>()->screenRect().center();
-    host.Press(at);
-    host.RunFrames(1);
-    host.Release(at);
+    menu_test::PressControl(host, name);
     Settle();
   }
   void Key(engine::Key key) {

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "../screens/menu_test_support.h"
 #include "battle/game_logic.h"
 #include "battle/game_phase.h"
 #include "economy/discount.h"
@@ -26,12 +27,7 @@
 namespace shop_journey {
 
 inline void ResetStatics() {
-  BaseMenu::_activeMenu.reset();
-  BaseMenu::_activePopupMenu.reset();
-  BaseMenu::_backKeyFrame = -1;
-  MenuController::Reset();
-  SoundMusic::Reset();
-  CanvasScalerTQ::scaleFactor = 1;
+  menu_test::ResetMenuStatics();
   GameLogic::_levelLocationNumber = 0;
   Kelto_Progress::newAchievements.clear();
   LevelEndOffers::loseCountFullScreen = 0;
@@ -59,14 +55,7 @@ class Journey : public testing::Test {
   // Presses and releases the centre of the active control named `name`, then lets the screens
   // settle.
   void Tap(const std::string& name) {
-    engine::Object* o = host.world().FindObject(name);
-    ASSERT_NE(nullptr, o) << name;
-    ASSERT_TRUE(o->activeInHierarchy()) << name;
-    ASSERT_NE(nullptr, o->GetComponent<engine::Selectable>()) << name;
-    const engine::Vec2 at = o->GetComponent<engine::RectTransform>()->screenRect().center();
-    host.Press(at);
-    host.RunFrames(1);
-    host.Release(at);
+    menu_test::PressControl(host, name);
     host.RunFrames(20);
   }
   bool Shown(const std::string& name) {

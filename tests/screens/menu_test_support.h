@@ -16,6 +16,7 @@
 #include "engine/storage/paths.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "screens/base_menu.h"
 #include "screens/canvas_scaler_tq.h"
 #include "screens/menu_controller.h"
@@ -31,6 +32,19 @@ inline void ResetMenuStatics() {
   MenuController::Reset();
   SoundMusic::Reset();
   CanvasScalerTQ::scaleFactor = 1;
+}
+
+// Presses the centre of the active control named `name` and releases it a frame later; the
+// caller lets the screens settle.
+inline void PressControl(engine::TestHost& host, const std::string& name) {
+  engine::Object* o = host.world().FindObject(name);
+  ASSERT_NE(nullptr, o) << name;
+  ASSERT_TRUE(o->activeInHierarchy()) << name;
+  ASSERT_NE(nullptr, o->GetComponent<engine::Selectable>()) << name;
+  const engine::Vec2 at = o->GetComponent<engine::RectTransform>()->screenRect().center();
+  host.Press(at);
+  host.RunFrames(1);
+  host.Release(at);
 }
 
 class MenuTest : public testing::Test {
