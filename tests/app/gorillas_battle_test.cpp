@@ -81,22 +81,27 @@ class GorillasBattle : public testing::Test {
     std::optional<Bot> bot;
     if (play) bot.emplace();
     Outcome out;
-    std::vector<const void*> gorillas;
+    // A gorilla is counted when it first stands among the living: the memory of one that is
+    // gone may hold the next one, so addresses are compared with the frame before only.
+    std::vector<const void*> before;
+    int gorillas = 0;
     out.ended = PlayToEnd(host, bot ? &*bot : nullptr, kLevelSeconds, [&] {
       bool dysonHere = false;
+      std::vector<const void*> now;
       for (BaseEnemy* enemy : BaseEnemy::Living()) {
         if (auto* boss = dynamic_cast<Dyson*>(enemy)) {
           dysonHere = out.dysonSeen = true;
           out.dysonPhase = boss->_phase;
-        } else if (dynamic_cast<GorillaEnemy*>(enemy) &&
-                   std::find(gorillas.begin(), gorillas.end(), enemy) == gorillas.end()) {
-          gorillas.push_back(enemy);
+        } else if (dynamic_cast<GorillaEnemy*>(enemy)) {
+          now.push_back(enemy);
+          if (std::find(before.begin(), before.end(), enemy) == before.end()) ++gorillas;
         }
       }
+      before = std::move(now);
       out.dysonGone = out.dysonSeen && !dysonHere;
     });
     out.win = out.ended && GameLogic::_this->_win;
-    out.gorillasSeen = static_cast<int>(gorillas.size());
+    out.gorillasSeen = gorillas;
     return out;
   }
 
