@@ -16,17 +16,6 @@
 
 namespace {
 
-std::vector<int> ShippedLevelIds() {
-  std::vector<int> ids;
-  const std::filesystem::path data(MF_SOURCE_DATA_DIR);
-  if (std::filesystem::exists(data / AllLevels::StandardPath(-1, -1))) ids.push_back(-31);
-  for (int location = 0; location < AllLevels::kLocationCount; ++location)
-    for (int level = 0; level < AllLevels::kLevelsPerLocation; ++level)
-      if (std::filesystem::exists(data / AllLevels::StandardPath(location, level)))
-        ids.push_back(location * AllLevels::kLevelsPerLocation + level);
-  return ids;
-}
-
 UpgradeTable ShippedTable() {
   auto read = UpgradeTable::Read(MF_SOURCE_DATA_DIR);
   return std::holds_alternative<UpgradeTable>(read) ? std::get<UpgradeTable>(read) : UpgradeTable();
@@ -35,7 +24,7 @@ UpgradeTable ShippedTable() {
 void BM_CampaignPlayedByTheBot(benchmark::State& state) {
   engine::SetLogEcho(false);
   engine::SetDataRoot(MF_SOURCE_DATA_DIR);
-  const std::vector<int> ids = ShippedLevelIds();
+  const std::vector<int> ids = AllLevels::WrittenLevelIds(MF_SOURCE_DATA_DIR);
   const UpgradeTable table = ShippedTable();
   const std::filesystem::path saves =
       std::filesystem::temp_directory_path() / "marrowfall-bench-campaign";

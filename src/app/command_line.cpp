@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "battle/string_ext.h"
+
 namespace {
 
 template <class Int>
@@ -23,8 +25,12 @@ std::optional<std::vector<std::pair<UPGRADE_ENTITY, int>>> ParseUpgradeList(std:
     const std::string_view item = text.substr(start, comma - start);
     start = comma + 1;
     const size_t equals = item.find('=');
+    // The level files' name of the sunflower names it here too.
+    const std::string_view name = item.substr(0, equals);
+    const int entity = name == "SUNFLOWER_AG" ? static_cast<int>(UPGRADE_ENTITY::SUNFLOWER)
+                                              : StringExt::EnumParse<UPGRADE_ENTITY>(name);
     std::optional<UPGRADE_ENTITY> kind;
-    if (equals != std::string_view::npos) kind = UpgradeEntityNamed(item.substr(0, equals));
+    if (equals != std::string_view::npos && entity >= 0) kind = static_cast<UPGRADE_ENTITY>(entity);
     int level = 0;
     const std::string value(equals == std::string_view::npos ? "" : item.substr(equals + 1));
     if (!kind || *kind == UPGRADE_ENTITY::ALL) {

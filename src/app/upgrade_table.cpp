@@ -1,31 +1,12 @@
 #include "app/upgrade_table.h"
 
-#include <charconv>
 #include <optional>
 #include <string>
 
 #include "app/command_line.h"
+#include "battle/string_ext.h"
+#include "engine/math/number.h"
 #include "engine/storage/atomic_file.h"
-
-namespace {
-
-// The blank-separated words of a line, the comment left out.
-std::vector<std::string_view> Words(std::string_view line) {
-  line = line.substr(0, line.find("//"));
-  std::vector<std::string_view> words;
-  size_t start = 0;
-  while (true) {
-    start = line.find_first_not_of(" \t\r", start);
-    if (start == std::string_view::npos) break;
-    size_t end = line.find_first_of(" \t\r", start);
-    if (end == std::string_view::npos) end = line.size();
-    words.push_back(line.substr(start, end - start));
-    start = end;
-  }
-  return words;
-}
-
-}  // namespace
 
 std::variant<UpgradeTable, DataError> UpgradeTable::Parse(std::string_view text,
                                                           std::string_view path) {
@@ -35,18 +16,20 @@ std::variant<UpgradeTable, DataError> UpgradeTable::Parse(std::string_view text,
   while (start < text.size()) {
     size_t end = text.find('\n', start);
     if (end == std::string_view::npos) end = text.size();
-    const std::vector<std::string_view> words = Words(text.substr(start, end - start));
+    std::string_view line = text.substr(start, end - start);
     start = end + 1;
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const std::vector<std::string_view> words =
+        StringExt::SplitBlanks(line.substr(0, line.find("//")));
     ++number;
     if (words.empty()) continue;
     auto fault = [&](const std::string& message) {
       return DataError{std::string(path), number, "", message};
     };
+    const std::optional<int> firstId = engine::ParseInt(words[0]);
+    if (!firstId) return fault("'" + std::string(words[0]) + "' is not a level id");
     Row row;
-    const auto [ptr, ec] =
-        std::from_chars(words[0].data(), words[0].data() + words[0].size(), row.firstId);
-    if (ec != std::errc() || ptr != words[0].data() + words[0].size())
-      return fault("'" + std::string(words[0]) + "' is not a level id");
+    row.firstId = *firstId;
     if (!table.rows_.empty() && row.firstId <= table.rows_.back().firstId)
       return fault("the first ids must rise from row to row");
     for (size_t i = 1; i < words.size(); ++i) {

@@ -77,6 +77,20 @@ std::string AllLevels::StandardPath(int locationNumber, int levelNumber) {
   return name;
 }
 
+std::string AllLevels::StandardPathOf(int levelId) {
+  if (levelId < -29) return StandardPath(-1, -1);
+  return StandardPath(levelId / kLevelsPerLocation, levelId % kLevelsPerLocation);
+}
+
+std::vector<int> AllLevels::WrittenLevelIds(const std::filesystem::path& dataRoot) {
+  std::vector<int> ids;
+  std::error_code code;
+  if (std::filesystem::exists(dataRoot / StandardPath(-1, -1), code)) ids.push_back(-31);
+  for (int id = 0; id < kLocationCount * kLevelsPerLocation; ++id)
+    if (std::filesystem::exists(dataRoot / StandardPathOf(id), code)) ids.push_back(id);
+  return ids;
+}
+
 std::vector<std::string> AllLevels::StandardPaths() {
   std::vector<std::string> paths{StandardPath(-1, -1)};
   for (int location = 0; location < kLocationCount; ++location) {

@@ -4,6 +4,7 @@
 // file or a broken one comes back as a fault that names the file, never as a half-read level.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <variant>
@@ -43,6 +44,10 @@ class AllLevels : public engine::Component {
 
   // "levels/intro.txt" for a level number below 0, else "levels/location<L+1>/level_<NN>.txt".
   static std::string StandardPath(int locationNumber, int levelNumber);
+  // The same by level id (location x 30 + level; below -29 the intro).
+  static std::string StandardPathOf(int levelId);
   // Every file of the game: the intro first, then each location's thirty levels.
   static std::vector<std::string> StandardPaths();
+  // The level ids (the intro as -31 first) whose standard file is written under `dataRoot`.
+  static std::vector<int> WrittenLevelIds(const std::filesystem::path& dataRoot);
 };

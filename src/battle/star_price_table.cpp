@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 
+#include "battle/string_ext.h"
 #include "engine/core/log.h"
 #include "engine/math/number.h"
 #include "engine/storage/paths.h"
@@ -91,20 +92,6 @@ const StarPriceTable::Table& LoadedTable() {
   return *table;
 }
 
-std::vector<std::string_view> SplitBlanks(std::string_view text) {
-  std::vector<std::string_view> fields;
-  size_t start = 0;
-  while (start < text.size()) {
-    while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
-    if (start >= text.size()) break;
-    size_t end = start;
-    while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
-    fields.push_back(text.substr(start, end - start));
-    start = end;
-  }
-  return fields;
-}
-
 std::string RowText(const StarPriceTable::Level& stars) {
   return std::to_string(stars[0]) + " " + std::to_string(stars[1]) + " " + std::to_string(stars[2]);
 }
@@ -169,7 +156,7 @@ std::variant<StarPriceTable::Table, std::vector<DataError>> StarPriceTable::Pars
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (size_t slash = line.find('/'); slash != std::string_view::npos)
       line = line.substr(0, slash);
-    std::vector<std::string_view> fields = SplitBlanks(line);
+    std::vector<std::string_view> fields = StringExt::SplitBlanks(line);
     if (fields.empty()) continue;
     if (fields.size() != 5) {
       fail(lineNumber, "line",

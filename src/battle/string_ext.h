@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 class StringExt {
  public:
@@ -25,6 +26,21 @@ class StringExt {
     std::string_view name = EnumName(value);
     if (!name.empty()) return std::string(name);
     return std::to_string(static_cast<int>(value));
+  }
+
+  // The pieces of `text` between runs of blanks and tabs (the data tables' fields).
+  static std::vector<std::string_view> SplitBlanks(std::string_view text) {
+    std::vector<std::string_view> fields;
+    size_t start = 0;
+    while (start < text.size()) {
+      while (start < text.size() && (text[start] == ' ' || text[start] == '\t')) ++start;
+      if (start >= text.size()) break;
+      size_t end = start;
+      while (end < text.size() && text[end] != ' ' && text[end] != '\t') ++end;
+      fields.push_back(text.substr(start, end - start));
+      start = end;
+    }
+    return fields;
   }
 
   // The number of non-empty pieces of `str` split at ' ', '.' and '?'.

@@ -2,7 +2,6 @@
 // none (no temporary upgrade). Stored levels: -1 not met yet, 0 base, 1 second, 2 top.
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 enum class UPGRADE_ENTITY : int {
@@ -40,14 +39,4 @@ constexpr std::string_view EnumName(UPGRADE_ENTITY value) {
       return "ALL";
   }
   return {};
-}
-
-// The entity of a text form; the level files' SUNFLOWER_AG names the sunflower too. None for
-// any other text.
-constexpr std::optional<UPGRADE_ENTITY> UpgradeEntityNamed(std::string_view name) {
-  if (name == "SUNFLOWER_AG") return UPGRADE_ENTITY::SUNFLOWER;
-  for (int v = 0; v <= static_cast<int>(UPGRADE_ENTITY::ALL); ++v) {
-    if (EnumName(static_cast<UPGRADE_ENTITY>(v)) == name) return static_cast<UPGRADE_ENTITY>(v);
-  }
-  return std::nullopt;
 }

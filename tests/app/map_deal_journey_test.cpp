@@ -29,11 +29,7 @@ TEST_F(MapDealJourney, TheDealOfAWinShowsAfterTheWalkAndItsCloseOpensTheNextBrie
   engine::Prefs().SetInt("was_intro", 1);
   // Thirteen first wins so far: the next one makes a deal.
   engine::Prefs().SetInt(Discount::WIN_COUNT_KEY, CONST::DISCOUNT_TRIGGER_UNIQUE_WIN - 1);
-  DesktopBattle::Start(host.world(), std::nullopt);
-  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 10));
-  host.RunFrames(2);
-  Tap("PlayButton");
-  ASSERT_EQ("LevelSelectMenu", Menu());
+  ASSERT_NO_FATAL_FAILURE(OpenTheMap());
   EXPECT_FALSE(Shown("MapDeal_0"));
 
   Tap("Level_0");

@@ -29,10 +29,8 @@ constexpr int kSampleLevels[] = {-31, 0, 1, 2, 3, 5, 9, 17, 29, 39, 59, 64, 69, 
 constexpr int kHintLevels[] = {0, 1, 2};
 
 bool Shipped(int id) {
-  const int location = id < 0 ? -1 : id / AllLevels::kLevelsPerLocation;
-  const int level = id < 0 ? -1 : id % AllLevels::kLevelsPerLocation;
   return std::filesystem::exists(std::filesystem::path(MF_SOURCE_DATA_DIR) /
-                                 AllLevels::StandardPath(location, level));
+                                 AllLevels::StandardPathOf(id));
 }
 
 UpgradeTable ShippedTable() {

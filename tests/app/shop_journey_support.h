@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 
 #include "../screens/menu_test_support.h"
+#include "app/desktop_battle.h"
 #include "battle/game_logic.h"
 #include "battle/game_phase.h"
 #include "economy/discount.h"
@@ -57,6 +59,14 @@ class Journey : public testing::Test {
   void Tap(const std::string& name) {
     menu_test::PressControl(host, name);
     host.RunFrames(20);
+  }
+  // From the logos to the main menu, then its play button: the map stands.
+  void OpenTheMap() {
+    DesktopBattle::Start(host.world(), std::nullopt);
+    ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 10));
+    host.RunFrames(2);
+    Tap("PlayButton");
+    ASSERT_EQ("LevelSelectMenu", Menu());
   }
   bool Shown(const std::string& name) {
     const engine::Object* o = host.world().FindObject(name);

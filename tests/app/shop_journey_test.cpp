@@ -57,11 +57,7 @@ class ShopJourney : public shop_journey::Journey {
 TEST_F(ShopJourney, WinUpgradeTheSunflowerInTheShopAndPlayAgain) {
   engine::Prefs().SetInt("was_intro", 1);
   Upgrade::SetValue(UPGRADE_ENTITY::SUNFLOWER, 0);
-  DesktopBattle::Start(host.world(), std::nullopt);
-  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 10));
-  host.RunFrames(2);
-  Tap("PlayButton");
-  ASSERT_EQ("LevelSelectMenu", Menu());
+  ASSERT_NO_FATAL_FAILURE(OpenTheMap());
   PlayLevelZero();
   ASSERT_NE(nullptr, Sunflower());
   EXPECT_FLOAT_EQ(CONST::SUNFLOWER_DAMAGE,
@@ -123,11 +119,7 @@ TEST_F(ShopJourney, AfterARunOfLossesTheEndScreenOffersAShopItemAndDecliningGoes
   Kelto_Progress::AddPoints(CONST::SHOP_OFFER_START_LEVEL, 1000);  // the eleventh level won
   Upgrade::AddSpec(2, 1 - Upgrade::GetSpec(2));                    // first aid open, 1 charge
   LevelEndOffers::setLoseCount(CONST::SHOP_OFFER_LOSE_COUNT - 1);  // one loss of the run so far
-  DesktopBattle::Start(host.world(), std::nullopt);
-  ASSERT_TRUE(host.RunUntil([] { return MenuController::ActiveMenuName() == "MainMenu"; }, 10));
-  host.RunFrames(2);
-  Tap("PlayButton");
-  ASSERT_EQ("LevelSelectMenu", Menu());
+  ASSERT_NO_FATAL_FAILURE(OpenTheMap());
   PlayLevelZero();
 
   // The continue offer at the first defeat, then the defeat itself: the second loss of the run.

@@ -29,8 +29,7 @@ const std::map<int, GameLevel>& Campaign() {
   static const std::map<int, GameLevel> levels = [] {
     std::map<int, GameLevel> read;
     for (int id = -31; id < kCampaignLevels; id = id < 0 ? 0 : id + 1) {
-      const std::string relative =
-          id < 0 ? AllLevels::StandardPath(-1, -1) : AllLevels::StandardPath(id / 30, id % 30);
+      const std::string relative = AllLevels::StandardPathOf(id);
       std::ifstream in(std::string(MF_SOURCE_DATA_DIR) + "/" + relative);
       if (!in) continue;
       std::stringstream text;
