@@ -45,6 +45,10 @@ engine::Object* FindNamed(const engine::Object& root, const std::string& name) {
 
 }  // namespace
 
+FigureRenderer::~FigureRenderer() {
+  for (engine::Transform* bone : owing_) bone->Owe(nullptr, 0);
+}
+
 void FigureRenderer::SetPartOffset(const std::string& part, engine::Vec2 offset) {
   if (offset == engine::Vec2{})
     partOffsets_.erase(part);
@@ -89,6 +93,7 @@ void FigureRenderer::SetPartHidden(const std::string& part, bool hidden) {
 }
 
 void FigureRenderer::SetPartAngle(const std::string& part, std::optional<float> degrees) {
+  SettleBones();  // owed bones were posed with the angles before
   if (degrees)
     angles_[part] = *degrees;
   else
@@ -115,9 +120,11 @@ void FigureRenderer::Resolve() const {
     figure =
         figure_ && figure_->name == figureName ? figure_ : engine::FigureLibrary::Get(figureName);
   if (figure != figure_ || (figure && !art_)) {
+    SettleBones();  // owed bones are posed on the figure they were owed on
     figure_ = figure;
     art_ = figure ? FigureArtLibrary::Get(figure->name) : nullptr;
     lastPose_.clear();
+    clips_.Clear();
     ResolveParts();
   }
 }
@@ -184,13 +191,12 @@ const FigureRenderer::Posed& FigureRenderer::PoseOf(const engine::Figure& figure
   if (out.done) return out;
   out.done = true;  // also stops a loop of parents
   const engine::FigurePart& part = figure.parts[index];
-  engine::PartPose pose = lastPose_[index];
+  engine::PartPose pose = Sampled(index);
   if (!angles_.empty())
     if (auto it = angles_.find(part.id); it != angles_.end()) pose.angle = it->second;
-  if (const engine::Object* bone = bones_[index]) {
-    const engine::Transform& t = bone->transform();
-    pose.angle += t.localEulerAngles().z;
-    pose.scale = engine::Vec2::Scale(pose.scale, t.localScale().xy());
+  if (bones_[index]) {
+    pose.angle += boneTurns_[index];
+    pose.scale = engine::Vec2::Scale(pose.scale, boneScales_[index]);
   }
   out.local = Translate(part.pivot + pose.offset) * RotateScale(pose.angle, pose.scale) *
               Translate(-part.pivot);
@@ -209,20 +215,80 @@ void FigureRenderer::SampleClips(const engine::Figure& figure) const {
     for (size_t i = 0; i < figure.parts.size(); ++i)
       if (const FigureArtPart* p = art_ ? art_->Part(figure.parts[i].id) : nullptr)
         lastPose_[i].visible = !p->hidden;
+    sampledRound_.assign(figure.parts.size(), clipRound_);
   }
   if (AnyClipPlaying()) {
-    const auto* anim = Anim();
-    const bool same = anim->figure().get() == &figure;
-    for (size_t i = 0; i < figure.parts.size(); ++i)
-      lastPose_[i] = same ? anim->PoseOf(i, figure.parts[i].id) : anim->PoseOf(figure.parts[i].id);
+    clips_.Take(*Anim(), figure);
+    ++clipRound_;
   }
 }
 
-void FigureRenderer::Pose(const engine::Figure& figure) const {
-  SampleClips(figure);
-  ResolveBones();
+const engine::PartPose& FigureRenderer::Sampled(size_t index) const {
+  if (sampledRound_[index] != clipRound_) {
+    lastPose_[index] = clips_.PoseOf(index);
+    sampledRound_[index] = clipRound_;
+  }
+  return lastPose_[index];
+}
+
+void FigureRenderer::KeepBones() const {
+  boneTurns_.resize(bones_.size());
+  boneScales_.resize(bones_.size());
+  for (size_t i = 0; i < bones_.size(); ++i)
+    if (const engine::Object* bone = bones_[i]) {
+      const engine::Transform& t = bone->transform();
+      boneTurns_[i] = t.localEulerAngles().z;
+      boneScales_[i] = t.localScale().xy();
+    }
+}
+
+void FigureRenderer::PoseAll(const engine::Figure& figure) const {
+  KeepBones();
   posed_.assign(figure.parts.size(), Posed{});
   for (size_t i = 0; i < figure.parts.size(); ++i) PoseOf(figure, i);
+}
+
+void FigureRenderer::Pose(const engine::Figure& figure) const {
+  SettleBones();
+  SampleClips(figure);
+  ResolveBones();
+  PoseAll(figure);
+}
+
+bool FigureRenderer::BonesMayWait() const {
+  for (const engine::Object* bone : bones_)
+    if (bone && (bone->parent() != &object() ||
+                 (bone->transform().owed() && bone->transform().placer() != this)))
+      return false;
+  return true;
+}
+
+void FigureRenderer::SettleBones() const {
+  while (!owing_.empty()) owing_.back()->Settle();
+}
+
+void FigureRenderer::DropBones() const {
+  for (engine::Transform* bone : owing_) bone->Owe(nullptr, 0);
+  owing_.clear();
+}
+
+void FigureRenderer::Place(engine::Transform& bone, int part) {
+  Forget(bone);
+  const size_t i = static_cast<size_t>(part);
+  const engine::Vec2 p = figure_->parts[i].pivot;
+  const engine::Vec3 world = (roundToWorld_ * PoseOf(*figure_, i).local).Apply({p.x, p.y, 0});
+  if (!roundInverseKnown_) {
+    roundInverse_ = roundWorld_.Inverse();  // what the actor's transform keeps as its inverse
+    roundInverseKnown_ = true;
+  }
+  bone.SetLocalPosition(roundInverse_.Apply(world));
+}
+
+void FigureRenderer::Forget(engine::Transform& bone) {
+  const auto it = std::find(owing_.begin(), owing_.end(), &bone);
+  if (it == owing_.end()) return;
+  *it = owing_.back();
+  owing_.pop_back();
 }
 
 engine::Affine FigureRenderer::FigureToWorld(const engine::Figure& figure) const {
@@ -246,12 +312,31 @@ std::optional<engine::Vec3> FigureRenderer::PartWorldPoint(
 void FigureRenderer::LateTick() {
   Resolve();
   if (!figure_) return;
+  // Bones found anew: the old ones get what they are owed first.
+  if (!bonesKnown_ || bonesOf_ != object().treeVersion()) SettleBones();
   ResolveBones();
-  if (!anyBone_) {
-    SampleClips(*figure_);  // nothing to move: only the pose a stopped player keeps
+  const bool wait = anyBone_ && BonesMayWait();
+  if (wait)
+    DropBones();  // unread since the last late step: owed anew below
+  else
+    SettleBones();
+  SampleClips(*figure_);  // with no bone: only the pose a stopped player keeps
+  if (!anyBone_) return;
+  if (wait) {
+    roundWorld_ = transform().WorldMatrix();
+    roundToWorld_ = FigureToWorld(*figure_);
+    roundInverseKnown_ = false;
+    KeepBones();
+    posed_.assign(figure_->parts.size(), Posed{});
+    for (size_t i = 0; i < figure_->parts.size(); ++i)
+      if (engine::Object* bone = bones_[i]) {
+        engine::Transform& t = bone->transform();
+        if (!t.owed()) owing_.push_back(&t);
+        t.Owe(this, static_cast<int>(i));  // a later part of the same bone wins, as it would
+      }
     return;
   }
-  Pose(*figure_);
+  PoseAll(*figure_);
   const engine::Affine toWorld = FigureToWorld(*figure_);
   for (size_t i = 0; i < figure_->parts.size(); ++i)
     if (engine::Object* bone = bones_[i]) {
