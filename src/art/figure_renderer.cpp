@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "art/art_library.h"
 #include "art/figure_art.h"
@@ -107,26 +108,41 @@ const std::shared_ptr<const engine::Figure>& FigureRenderer::figure() const {
 
 engine::Animation* FigureRenderer::Anim() const {
   if (engine::Animation* anim = anim_.get()) return anim;
+  // Most objects without a clip player (the shots) never get one: ask again only when the
+  // object's components changed (one added last, or the removed ones cleared away).
+  const auto& components = object().components();
+  const engine::HandleId last =
+      components.empty() ? engine::HandleId{} : components.back()->handleId();
+  if (components.size() == animAskedCount_ && last == animAskedLast_) return nullptr;
   engine::Animation* anim = object().GetComponent<engine::Animation>();
   anim_ = anim;
+  animAskedCount_ = anim ? 0 : components.size();
+  animAskedLast_ = anim ? engine::HandleId{} : last;
   return anim;
 }
 
 void FigureRenderer::Resolve() const {
-  std::shared_ptr<const engine::Figure> figure;
-  if (auto* anim = Anim(); anim && anim->figure())
-    figure = anim->figure();
-  else if (!figureName.empty())
-    figure =
-        figure_ && figure_->name == figureName ? figure_ : engine::FigureLibrary::Get(figureName);
-  if (figure != figure_ || (figure && !art_)) {
-    SettleBones();  // owed bones are posed on the figure they were owed on
-    figure_ = figure;
-    art_ = figure ? FigureArtLibrary::Get(figure->name) : nullptr;
-    lastPose_.clear();
-    clips_.Clear();
-    ResolveParts();
-  }
+  if (const engine::Animation* anim = Anim(); anim && anim->figure())
+    Adopt(anim->figure());
+  else if (figureName.empty())
+    Adopt(nullptr);
+  else if (figure_ && figure_->name == figureName)
+    Adopt(figure_);
+  else
+    Adopt(engine::FigureLibrary::Get(figureName));
+}
+
+void FigureRenderer::Adopt(const std::shared_ptr<const engine::Figure>& figure) const {
+  if (figure == figure_ && (!figure || art_)) return;
+  std::shared_ptr<const engine::Figure> adopted = figure;  // `figure` may be `figure_` itself
+  SettleBones();  // owed bones are posed on the figure they were owed on
+  figure_ = std::move(adopted);
+  art_ = figure_ ? FigureArtLibrary::Get(figure_->name) : nullptr;
+  lastPose_.clear();
+  clips_.Clear();
+  owns_.clear();
+  roundKnown_ = false;
+  ResolveParts();
 }
 
 void FigureRenderer::ResolveParts() const {
@@ -180,7 +196,7 @@ engine::Object* FigureRenderer::Bone(const std::string& part, bool create) {
 }
 
 bool FigureRenderer::AnyClipPlaying() const {
-  const auto* anim = Anim();
+  const auto* anim = anim_.get();  // Resolve has just looked it up
   if (!anim || !anim->figure()) return false;
   return anim->anyWeighted();
 }
@@ -188,8 +204,8 @@ bool FigureRenderer::AnyClipPlaying() const {
 const FigureRenderer::Posed& FigureRenderer::PoseOf(const engine::Figure& figure,
                                                     size_t index) const {
   Posed& out = posed_[index];
-  if (out.done) return out;
-  out.done = true;  // also stops a loop of parents
+  if (out.round == poseRound_) return out;
+  out.round = poseRound_;  // also stops a loop of parents
   const engine::FigurePart& part = figure.parts[index];
   engine::PartPose pose = Sampled(index);
   if (!angles_.empty())
@@ -198,8 +214,18 @@ const FigureRenderer::Posed& FigureRenderer::PoseOf(const engine::Figure& figure
     pose.angle += boneTurns_[index];
     pose.scale = engine::Vec2::Scale(pose.scale, boneScales_[index]);
   }
-  out.local = Translate(part.pivot + pose.offset) * RotateScale(pose.angle, pose.scale) *
-              Translate(-part.pivot);
+  // A part's own matrix is a function of these five numbers alone: kept while they stay the
+  // same (a part no clip moves, the upgrade parts).
+  const float key[5] = {pose.angle, pose.offset.x, pose.offset.y, pose.scale.x, pose.scale.y};
+  if (owns_.size() != posed_.size()) owns_.assign(posed_.size(), Own{});
+  Own& own = owns_[index];
+  if (!own.known || std::memcmp(own.key, key, sizeof key) != 0) {
+    own.local = Translate(part.pivot + pose.offset) * RotateScale(pose.angle, pose.scale) *
+                Translate(-part.pivot);
+    std::memcpy(own.key, key, sizeof key);
+    own.known = true;
+  }
+  out.local = own.local;
   out.visible = pose.visible && (hidden_.empty() || !hidden_.count(part.id));
   if (const int p = parents_[index]; p >= 0) {
     const Posed& parent = PoseOf(figure, static_cast<size_t>(p));
@@ -218,7 +244,7 @@ void FigureRenderer::SampleClips(const engine::Figure& figure) const {
     sampledRound_.assign(figure.parts.size(), clipRound_);
   }
   if (AnyClipPlaying()) {
-    clips_.Take(*Anim(), figure);
+    clips_.Take(*anim_.get(), figure);
     ++clipRound_;
   }
 }
@@ -244,7 +270,8 @@ void FigureRenderer::KeepBones() const {
 
 void FigureRenderer::PoseAll(const engine::Figure& figure) const {
   KeepBones();
-  posed_.assign(figure.parts.size(), Posed{});
+  posed_.resize(figure.parts.size());
+  ++poseRound_;
   for (size_t i = 0; i < figure.parts.size(); ++i) PoseOf(figure, i);
 }
 
@@ -265,11 +292,6 @@ bool FigureRenderer::BonesMayWait() const {
 
 void FigureRenderer::SettleBones() const {
   while (!owing_.empty()) owing_.back()->Settle();
-}
-
-void FigureRenderer::DropBones() const {
-  for (engine::Transform* bone : owing_) bone->Owe(nullptr, 0);
-  owing_.clear();
 }
 
 void FigureRenderer::Place(engine::Transform& bone, int part) {
@@ -316,22 +338,30 @@ void FigureRenderer::LateTick() {
   if (!bonesKnown_ || bonesOf_ != object().treeVersion()) SettleBones();
   ResolveBones();
   const bool wait = anyBone_ && BonesMayWait();
-  if (wait)
-    DropBones();  // unread since the last late step: owed anew below
-  else
-    SettleBones();
+  // Bones still owed from the last late step were not read since: they are owed anew below.
+  if (!wait) SettleBones();
   SampleClips(*figure_);  // with no bone: only the pose a stopped player keeps
   if (!anyBone_) return;
   if (wait) {
-    roundWorld_ = transform().WorldMatrix();
-    roundToWorld_ = FigureToWorld(*figure_);
-    roundInverseKnown_ = false;
+    // The same actor matrix (a fighter stands still) keeps the matrices made from it.
+    const engine::Affine& world = transform().WorldMatrix();
+    const float unit = figure_->size.y;
+    if (!roundKnown_ || std::memcmp(&world, &roundWorld_, sizeof world) != 0 ||
+        roundFlip_ != flipX || std::memcmp(&roundUnit_, &unit, sizeof unit) != 0) {
+      roundWorld_ = world;
+      roundToWorld_ = FigureToWorld(*figure_);
+      roundInverseKnown_ = false;
+      roundFlip_ = flipX;
+      roundUnit_ = unit;
+      roundKnown_ = true;
+    }
     KeepBones();
-    posed_.assign(figure_->parts.size(), Posed{});
+    posed_.resize(figure_->parts.size());
+    ++poseRound_;
     for (size_t i = 0; i < figure_->parts.size(); ++i)
       if (engine::Object* bone = bones_[i]) {
         engine::Transform& t = bone->transform();
-        if (!t.owed()) owing_.push_back(&t);
+        if (t.placer() != this) owing_.push_back(&t);
         t.Owe(this, static_cast<int>(i));  // a later part of the same bone wins, as it would
       }
     return;

@@ -101,7 +101,7 @@ class FigureRenderer : public engine::Renderable, private engine::TransformPlace
   struct Posed {
     engine::Affine local;  // figure units to figure units
     bool visible = true;
-    bool done = false;
+    std::uint64_t round = 0;  // posed in that round of `poseRound_`
   };
   void Pose(const engine::Figure& figure) const;
   // Poses every part from the kept clips and the bones as they stand now.
@@ -118,12 +118,12 @@ class FigureRenderer : public engine::Renderable, private engine::TransformPlace
   bool BonesMayWait() const;
   // Gives every owed bone its place now (before what it was posed from changes).
   void SettleBones() const;
-  // Takes the debts back unpaid (the next late step owes them anew).
-  void DropBones() const;
   void Place(engine::Transform& bone, int part) override;
   void Forget(engine::Transform& bone) override;
   engine::Affine FigureToWorld(const engine::Figure& figure) const;
   void Resolve() const;
+  // Takes `figure` as the one drawn, when it is another one (or its art is still missing).
+  void Adopt(const std::shared_ptr<const engine::Figure>& figure) const;
   engine::Object* FindBone(const std::string& part) const;
   bool AnyClipPlaying() const;
   engine::Animation* Anim() const;
@@ -138,6 +138,7 @@ class FigureRenderer : public engine::Renderable, private engine::TransformPlace
   mutable std::shared_ptr<const engine::Figure> figure_;
   mutable std::shared_ptr<const FigureArt> art_;
   mutable std::vector<Posed> posed_;
+  mutable std::uint64_t poseRound_ = 1;
   // The last pose drawn from a playing clip: a stopped player (the battle's pause) keeps it,
   // as a model keeps the pose its animation left it in.
   // Parts are blended lazily: `lastPose_[i]` is the last pose when `sampledRound_[i]` is
@@ -155,6 +156,16 @@ class FigureRenderer : public engine::Renderable, private engine::TransformPlace
   mutable engine::Affine roundToWorld_;
   mutable engine::Affine roundInverse_;
   mutable bool roundInverseKnown_ = false;
+  mutable bool roundKnown_ = false;
+  mutable bool roundFlip_ = false;
+  mutable float roundUnit_ = 0;
+  // Each part's own matrix (before its parent's) and the pose numbers it was made from.
+  struct Own {
+    float key[5] = {};
+    engine::Affine local;
+    bool known = false;
+  };
+  mutable std::vector<Own> owns_;
   mutable std::vector<engine::Transform*> owing_;
   // What each part of the figure stands for, found once rather than by name in every frame:
   // the index of its parent part (-1: the root), its drawing, its texture region (kept for
@@ -168,4 +179,7 @@ class FigureRenderer : public engine::Renderable, private engine::TransformPlace
   mutable bool bonesKnown_ = false;
   mutable bool anyBone_ = false;
   mutable engine::Ref<engine::Animation> anim_;
+  // The object's components when it was last found to have no clip player.
+  mutable size_t animAskedCount_ = static_cast<size_t>(-1);
+  mutable engine::HandleId animAskedLast_;
 };
