@@ -46,8 +46,10 @@ engine::Object* FindNamed(const engine::Object& root, const std::string& name) {
 
 }  // namespace
 
+// A bone may outlive its drawing: it keeps the place it was owed. (Owed bones are alive, and
+// stale, so placing them touches nothing else.)
 FigureRenderer::~FigureRenderer() {
-  for (engine::Transform* bone : owing_) bone->Owe(nullptr, 0);
+  SettleBones();
 }
 
 void FigureRenderer::SetPartOffset(const std::string& part, engine::Vec2 offset) {

@@ -174,4 +174,19 @@ TEST(FigureRendererTest, ABoneReadLateFindsWhereTheLateStepPutIt) {
   host.RunFrames(2);
 }
 
+// A drawing without a clip player stands at rest in its own figure, and takes the player's figure
+// once one is added.
+TEST(FigureRendererTest, AClipPlayerAddedLaterIsFound) {
+  engine::TestHost host;
+  engine::Object& o = host.world().CreateObject("actor");
+  auto& renderer = o.AddComponent<FigureRenderer>();
+  renderer.figureName = "tomato";
+  renderer.LateTick();
+  ASSERT_TRUE(renderer.figure());
+  EXPECT_EQ(renderer.figure()->name, "tomato");
+  o.AddComponent<engine::Animation>().SetFigure(engine::FigureLibrary::Get("infantry"));
+  renderer.LateTick();
+  EXPECT_EQ(renderer.figure()->name, "infantry");
+}
+
 }  // namespace
