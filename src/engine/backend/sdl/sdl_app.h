@@ -5,7 +5,8 @@
 //
 // Losing the window's focus pauses the app (`World::SetAppPaused(true)`), getting it back
 // resumes it; closing the window quits the world. Nothing here includes SDL, so the app can
-// call it freely.
+// call it freely; SDL itself is opened when the window opens, so a run without one never
+// loads it.
 #pragma once
 
 #include <functional>
@@ -22,6 +23,7 @@ namespace engine {
 
 class ClipLibrary;
 class SdlAudioDevice;
+struct SdlFunctions;
 class SdlRasterizer;
 class SdlText;
 class SdlTextureCache;
@@ -77,6 +79,7 @@ class SdlApp {
 
   World& world_;
   WindowOptions options_;
+  const SdlFunctions* sdl_ = nullptr;  // opened with the window
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool onSurface_ = false;  // the software renderer draws into the window's surface
