@@ -70,17 +70,19 @@ TEST(SdlApp, RunsFramesPausesOnFocusLossAndQuitsWhenClosed) {
 
 namespace {
 
-// Notes how many mixer channels sound in the second frame (plays start in the first frame's
-// audio step).
+// Notes how many mixer channels sound once the device is open (it opens beside the first
+// frames; the plays start in the audio step of the frame it joins).
 class Listener : public Component {
  public:
   void Tick() override {
-    if (++ticks != 2) return;
+    ++ticks;
     std::string error;
-    const MixerFunctions* mix = MixerFunctions::Open(error);
-    heard = mix ? mix->Playing(-1) : -1;
+    const MixerFunctions* mix = AudioDevice::current() ? MixerFunctions::Open(error) : nullptr;
+    if (mix && ticks > joinedAt + 1 && joinedAt > 0) heard = mix->Playing(-1);
+    if (mix && joinedAt == 0) joinedAt = ticks;
   }
   int ticks = 0;
+  int joinedAt = 0;
   int heard = -1;
 };
 
@@ -101,7 +103,8 @@ TEST(SdlApp, MusicStartedBeforeTheWindowOpensIsHeard) {
   Listener& listener = music.AddComponent<Listener>();
   WindowOptions options;
   options.clips = &clips;
-  options.maxFrames = 2;
+  options.maxFrames = 600;  // ten seconds at most for the device to open
+  options.betweenFrames = [&listener] { return listener.heard < 0; };
   EXPECT_EQ(RunWindowed(host.world(), options), 0);
   EXPECT_EQ(listener.heard, 1);
 }

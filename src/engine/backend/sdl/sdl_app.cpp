@@ -1,5 +1,6 @@
 #include "engine/backend/sdl/sdl_app.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
@@ -36,6 +37,7 @@ SdlApp::SdlApp(World& world, WindowOptions options) : world_(world), options_(st
 SdlApp::~SdlApp() {
   world_.SetRenderStep(nullptr);
   world_.SetAudioStep(nullptr);
+  if (audioOpening_.valid()) audioOpening_.wait();
   if (AudioDevice::current() == audio_.get()) AudioDevice::SetCurrent(nullptr);
   audio_.reset();
   DropRenderer();
@@ -59,6 +61,7 @@ bool SdlApp::Open() {
   UrlOpener::Install(
       [sdl = sdl_](const std::string& url) { return sdl->OpenURL(url.c_str()) == 0; });
   sdl_->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (options_.sound) StartAudio();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   window_ = sdl_->CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
@@ -70,24 +73,34 @@ bool SdlApp::Open() {
   sdl_->SetWindowMinimumSize(window_, 320, 180);
   if (!MakeRenderer(options_.softwareRenderer || SoftwareAskedFor())) return false;
 
-  if (options_.sound) {
-    ClipLibrary& clips = options_.clips ? *options_.clips : ClipLibrary::shared();
-    audio_ = std::make_unique<SdlAudioDevice>(clips);
-    if (audio_->Open()) {
-      AudioDevice::SetCurrent(audio_.get());
-      world_.SetAudioStep([this] { audio_->Update(); });
-      // Sources that started before there was a device (music of the first scene) sound now.
-      for (AudioSource* source : world_.FindAll<AudioSource>())
-        if (source->isPlaying()) audio_->Play(*source);
-    } else {
-      audio_.reset();
-    }
-  }
   world_.SetRenderStep([this] { DrawFrame(); });
   Input::SetTouchSupported(false);
   Input::SetMousePresent(true);
   FollowSize();
   return true;
+}
+
+void SdlApp::StartAudio() {
+  ClipLibrary& clips = options_.clips ? *options_.clips : ClipLibrary::shared();
+  audio_ = std::make_unique<SdlAudioDevice>(clips);
+  // Opening the sound device and synthesising every clip takes longer than the rest of the
+  // start on some machines: it runs beside the window's start and its first frames.
+  audioOpening_ =
+      std::async(std::launch::async, [device = audio_.get()] { return device->Open(); });
+  world_.SetAudioStep([this] { StepAudio(); });
+}
+
+void SdlApp::StepAudio() {
+  if (audioOpening_.valid()) {
+    if (audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!audioOpening_.get()) audio_.reset();
+    if (!audio_) return;
+    AudioDevice::SetCurrent(audio_.get());
+    // Sources that started before there was a device (music of the first scene) sound now.
+    for (AudioSource* source : world_.FindAll<AudioSource>())
+      if (source->isPlaying()) audio_->Play(*source);
+  }
+  if (audio_) audio_->Update();
 }
 
 bool SdlApp::MakeRenderer(bool software) {

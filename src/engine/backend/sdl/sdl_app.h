@@ -10,6 +10,7 @@
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -71,6 +72,9 @@ class SdlApp {
   void ToggleFullscreen();
 
  private:
+  // The sound device opens on a thread of its own; the audio step lets it join once it is open.
+  void StartAudio();
+  void StepAudio();
   bool MakeRenderer(bool software);
   void DropRenderer();
   void HandleEvent(const union SDL_Event& event);
@@ -90,6 +94,7 @@ class SdlApp {
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlRasterizer> rasterizer_;
   std::unique_ptr<SdlAudioDevice> audio_;
+  std::future<bool> audioOpening_;  // valid while the device opens
   FrameRenderer frame_;
   SdlInput input_;
 };
