@@ -19,7 +19,8 @@
 // pose of that instant depends on (the clips' times and weights, the bones' turns and scales,
 // the actor's matrix) and leaves each bone's position owed (`Transform::Owe`). The bone is posed
 // from what was kept when anything first reads it or what hangs on it, with the very numbers
-// the late step would have set; drawing poses the whole figure as before.
+// the late step would have set; drawing poses the whole figure as before. A figure with a bone
+// that hangs below another object than the actor places its bones in the late step.
 //
 // Before the art is rasterised (headless runs) the parts are drawn untextured in
 // their plain colours, where they stand, so that tests can find the actor in the draw list.
