@@ -238,7 +238,8 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
   if (!line) return std::nullopt;
   const float r = CONST::CELL_RADIUS;
   const float rightmost = PathClass::XToCellCenterX(options_.firstColumn);
-  std::vector<const BaseEnemy*> targets;
+  std::vector<const BaseEnemy*>& targets = targets_;
+  targets.clear();
   for (const auto& ref : BaseEnemy::all)
     if (const BaseEnemy* e = ref.get();
         e && Alive(*e) && !Spared(*e) && Centre(*e).x < rightmost &&

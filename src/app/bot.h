@@ -160,6 +160,8 @@ class Bot {
   std::vector<engine::Ref<BaseEnemy>> friends_;
   // Enemies a volley was fired at, and when.
   std::map<std::uint32_t, float> claimed_;
+  // The enemies worth a shot at the last look (kept to spare a list a look).
+  mutable std::vector<const BaseEnemy*> targets_;
   float now_ = 0;
   // The popup being read and since when.
   const void* popupSeen_ = nullptr;
