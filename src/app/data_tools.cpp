@@ -22,6 +22,7 @@
 #include "engine/anim/figure.h"
 #include "engine/audio/clip_library.h"
 #include "engine/core/log.h"
+#include "engine/storage/bounded_read.h"
 #include "services/kelto_platform.h"
 
 namespace {
@@ -40,13 +41,11 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path, std::stri
     error = std::strerror(errno);
     return std::nullopt;
   }
-  std::string text(limit + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  std::string text = engine::ReadAtMost(in, limit + 1);
   if (in.bad()) {
     error = "read error";
     return std::nullopt;
   }
-  text.resize(static_cast<size_t>(in.gcount()));
   if (text.size() > limit) {
     error = "the file is larger than " + std::to_string(limit) + " bytes";
     return std::nullopt;

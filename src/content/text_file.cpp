@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/storage/bounded_read.h"
 #include "engine/storage/paths.h"
 
 namespace {
@@ -155,9 +156,7 @@ TextFile TextFile::Read(const std::filesystem::path& path, std::vector<std::stri
     return file;
   }
   // At most one byte past the limit is read, so that an endless file (a device) ends too.
-  std::string contents(kMaxFileBytes + 1, '\0');
-  in.read(contents.data(), static_cast<std::streamsize>(contents.size()));
-  contents.resize(static_cast<size_t>(in.gcount()));
+  const std::string contents = engine::ReadAtMost(in, kMaxFileBytes + 1);
   if (contents.size() > kMaxFileBytes) {
     TextFile file;
     file.label_ = path.string();

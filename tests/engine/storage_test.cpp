@@ -442,6 +442,43 @@ TEST(FilePrefStore, OnlyTheNewestPutAsideFilesAreKept) {
   EXPECT_EQ(kept, newest);
 }
 
+// Saves come often (every purchase, every level end); one of values the file already holds
+// costs no write, and the backup stays the previous different save.
+TEST(FilePrefStore, ASaveOfTheValuesTheFileHoldsWritesNothing) {
+  static int renames;
+  renames = 0;
+  ScratchFolder folder;
+  const auto file = folder / "prefs.dat";
+  const auto countRenames = [](const char* step) {
+    if (std::string_view(step) == "renamed") ++renames;
+  };
+  {
+    FilePrefStore store(file);
+    store.SetSaveStepHook(countRenames);
+    store.SetInt("coins", 1);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("coins", 2);
+    ASSERT_TRUE(store.Save());
+    store.SetInt("coins", 2);
+    ASSERT_TRUE(store.Save());
+    EXPECT_EQ(renames, 2);
+  }
+  {
+    FilePrefStore reread(file);  // read back: the same values are on disk
+    reread.SetSaveStepHook(countRenames);
+    ASSERT_TRUE(reread.Save());
+    EXPECT_EQ(renames, 2);
+    std::filesystem::remove(file);  // gone behind the store's back: written again
+    ASSERT_TRUE(reread.Save());
+    EXPECT_EQ(renames, 3);
+  }
+  Values backup;
+  std::string error;
+  ASSERT_TRUE(FilePrefStore::Parse(ReadBytes(Sibling(file, ".bak")), &backup, &error)) << error;
+  EXPECT_EQ(std::get<int>(backup.at("coins")), 1);  // the save before the last different one
+  EXPECT_EQ(FilePrefStore(file).GetInt("coins"), 2);
+}
+
 TEST(FilePrefStore, SaveKeepsThePreviousFileAsBackup) {
   ScratchFolder folder;
   const auto file = folder / "prefs.dat";

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <vector>
 
+#include "engine/storage/bounded_read.h"
+
 namespace engine {
 
 namespace {
@@ -158,13 +160,11 @@ std::optional<std::string> JsonText::ReadFile(const std::filesystem::path& path,
     error = path.string() + ": cannot be read";
     return std::nullopt;
   }
-  std::string text(kMaxBytes + 1, '\0');
-  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  std::string text = ReadAtMost(in, kMaxBytes + 1);
   if (in.bad()) {
     error = path.string() + ": cannot be read";
     return std::nullopt;
   }
-  text.resize(static_cast<std::size_t>(in.gcount()));
   if (text.size() > kMaxBytes) {
     error = path.string() + ": the file is larger than " + std::to_string(kMaxBytes) + " bytes";
     return std::nullopt;

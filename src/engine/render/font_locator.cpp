@@ -11,6 +11,22 @@ namespace {
 
 constexpr const char* kFamily = "WenQuanYi Micro Hei";
 constexpr FcChar32 kProbe = 0x79CD;  // 种, as in seed: any Chinese font has it
+// Where the package puts the font. Asking fontconfig reads its whole configuration, which is a
+// good part of the window's start; the file where it belongs is taken without asking.
+constexpr const char* kPackagedFile = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
+
+// True when `file` opens as a font of the family that has the probe character.
+bool IsTheFont(const std::filesystem::path& file) {
+  FT_Library library = nullptr;
+  FT_Face face = nullptr;
+  const bool open =
+      FT_Init_FreeType(&library) == 0 && FT_New_Face(library, file.c_str(), 0, &face) == 0;
+  const bool ok = open && face->family_name && std::string_view(face->family_name) == kFamily &&
+                  FT_Get_Char_Index(face, kProbe) != 0;
+  if (face) FT_Done_Face(face);
+  if (library) FT_Done_FreeType(library);
+  return ok;
+}
 
 // The file of the best match for `pattern` when that match covers the probe character.
 std::optional<std::filesystem::path> Match(FcConfig* config, FcPattern* pattern,
@@ -39,6 +55,9 @@ std::optional<std::filesystem::path> Match(FcConfig* config, FcPattern* pattern,
 }  // namespace
 
 std::optional<std::filesystem::path> FindCjkFont() {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(kPackagedFile, ec) && IsTheFont(kPackagedFile))
+    return std::filesystem::path(kPackagedFile);
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return std::nullopt;
   FcPattern* byName = FcNameParse(reinterpret_cast<const FcChar8*>(kFamily));

@@ -384,6 +384,7 @@ void FilePrefStore::Load() {
   if (main.kind == FileRead::Kind::GOOD) {
     values_ = std::move(main.values);
     report_.source = PrefLoadSource::MAIN;
+    stored_ = Serialize(values_);
   } else {
     const std::filesystem::path backup = BackupPathFor(file_);
     FileRead saved = ReadPrefsFile(backup);
@@ -442,18 +443,24 @@ void FilePrefStore::Load() {
 }
 
 bool FilePrefStore::Save() {
+  std::string text = Serialize(values_);
+  // Nothing changed since the file was read or last written: it already holds these values.
+  std::error_code ec;
+  if (stored_ && *stored_ == text && std::filesystem::is_regular_file(file_, ec)) return true;
   std::string error;
   AtomicWriteOptions options;
   options.keepBackup = keepBackup_;
   options.onStep = onStep_;
-  if (!WriteFileAtomically(file_, Serialize(values_), options, &error)) {
+  if (!WriteFileAtomically(file_, text, options, &error)) {
     LogError("prefs: could not save " + file_.string() + ": " + error +
              "; the values stay in memory and the last saved file is kept");
     lastSaveFailed_ = true;
+    stored_.reset();
     return false;
   }
   keepBackup_ = true;
   lastSaveFailed_ = false;
+  stored_ = std::move(text);
   return true;
 }
 

@@ -8,6 +8,7 @@
 // warning tells what happened; only the newest few put-aside files are kept (put_aside.h). A
 // failed save logs an error, answers false and keeps the values in memory, so a later save can
 // still succeed; `lastSaveFailed` tells the run's end whether the file holds the latest values.
+// A save of the values the file already holds (read or last written by this store) writes nothing.
 //
 // The file is UTF-8 text:
 //   marrowfall-prefs 1
@@ -20,6 +21,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -73,6 +75,9 @@ class FilePrefStore final : public PrefStore {
   // backup in place of the good one.
   bool keepBackup_ = true;
   bool lastSaveFailed_ = false;
+  // The file form of what the file holds, when this store read or wrote it: a save of the same
+  // values writes nothing.
+  std::optional<std::string> stored_;
   void (*onStep_)(const char* step) = nullptr;
 };
 
