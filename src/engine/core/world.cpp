@@ -117,7 +117,9 @@ void World::Register(Component& c) {
 }
 
 const World::TypeList& World::Indexed(const std::type_info& type, TypeTest test) const {
-  TypeIndex& index = typeIndex_[&type];
+  auto& recent = recentTypes_[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % recentTypes_.size()];
+  if (recent.first != &type) recent = {&type, &typeIndex_[&type]};
+  TypeIndex& index = *recent.second;
   if (components_.empty() || components_.back()->sequence_ <= index.seen) return index.items;
   // The components are in creation order: only those made since the last look are new.
   auto from =

@@ -214,6 +214,8 @@ class World {
   // By the address of the type's information (a type has one in the program; were there two,
   // each would keep a list of its own, the same).
   mutable std::unordered_map<const std::type_info*, TypeIndex> typeIndex_;
+  // The lists asked for last, by type, in front of the map (its entries never move or go).
+  mutable std::array<std::pair<const std::type_info*, TypeIndex*>, 8> recentTypes_{};
   // Removed objects and components are freed in batches (when many have gone, and whenever a
   // scene unloads), so that a frame in which one shot ends does not walk every object.
   int removedSinceCompact_ = 0;
