@@ -10,11 +10,90 @@
 #include <fstream>
 #include <sstream>
 
+#include "engine/core/shared_library.h"
+
+// The functions of librsvg, cairo and GLib the drawings need, opened together the first time a
+// drawing or a canvas is made (see engine::SharedLibrary): a run that draws no picture, such as
+// a headless battle, never loads them.
+#define MF_RSVG_FUNCTIONS(X)                \
+  X(rsvg_, handle_new_from_data)            \
+  X(rsvg_, handle_get_intrinsic_dimensions) \
+  X(rsvg_, handle_has_sub)                  \
+  X(rsvg_, handle_render_document)          \
+  X(rsvg_, handle_render_layer)
+#define MF_CAIRO_FUNCTIONS(X)         \
+  X(cairo_, image_surface_create)     \
+  X(cairo_, image_surface_get_data)   \
+  X(cairo_, image_surface_get_stride) \
+  X(cairo_, surface_flush)            \
+  X(cairo_, surface_destroy)          \
+  X(cairo_, create)                   \
+  X(cairo_, destroy)                  \
+  X(cairo_, rectangle)                \
+  X(cairo_, clip)                     \
+  X(cairo_, translate)                \
+  X(cairo_, scale)                    \
+  X(cairo_, status)                   \
+  X(cairo_, status_to_string)
+#define MF_GOBJECT_FUNCTIONS(X) X(g_, object_unref)
+#define MF_GLIB_FUNCTIONS(X) X(g_, error_free)
+
 namespace {
 
-std::string TakeMessage(GError* error) {
+using engine::SharedLibrary;
+
+struct RsvgFunctions {
+  MF_RSVG_FUNCTIONS(MF_LIBRARY_FUNCTION)
+  bool Load(std::string& error) {
+    const auto library = SharedLibrary::Open("librsvg-2.so.2", error);
+    return library MF_RSVG_FUNCTIONS(MF_LIBRARY_BIND);
+  }
+};
+
+struct CairoFunctions {
+  MF_CAIRO_FUNCTIONS(MF_LIBRARY_FUNCTION)
+  bool Load(std::string& error) {
+    const auto library = SharedLibrary::Open("libcairo.so.2", error);
+    return library MF_CAIRO_FUNCTIONS(MF_LIBRARY_BIND);
+  }
+};
+
+// GObject's and GLib's own functions (`g_object_unref` is `glib.object_unref`).
+struct GlibFunctions {
+  MF_GOBJECT_FUNCTIONS(MF_LIBRARY_FUNCTION)
+  MF_GLIB_FUNCTIONS(MF_LIBRARY_FUNCTION)
+  bool Load(std::string& error) {
+    {
+      const auto library = SharedLibrary::Open("libgobject-2.0.so.0", error);
+      if (!(library MF_GOBJECT_FUNCTIONS(MF_LIBRARY_BIND))) return false;
+    }
+    const auto library = SharedLibrary::Open("libglib-2.0.so.0", error);
+    return library MF_GLIB_FUNCTIONS(MF_LIBRARY_BIND);
+  }
+};
+
+}  // namespace
+
+struct SvgFunctions {
+  RsvgFunctions rsvg;
+  CairoFunctions cairo;
+  GlibFunctions glib;
+  bool Load(std::string& error) {
+    return glib.Load(error) && cairo.Load(error) && rsvg.Load(error);
+  }
+};
+
+namespace {
+
+// The functions, opened by the first call; null with `error` naming the library that is
+// missing and the loader's reason.
+const SvgFunctions* OpenLibraries(std::string& error) {
+  return engine::LoadedFunctions<SvgFunctions>(error);
+}
+
+std::string TakeMessage(const GlibFunctions& glib, GError* error) {
   std::string text = error && error->message ? error->message : "unknown error";
-  if (error) g_error_free(error);
+  if (error) glib.error_free(error);
   while (!text.empty() && (text.back() == '\n' || text.back() == ' ')) text.pop_back();
   return text;
 }
@@ -37,19 +116,23 @@ std::string PlacedMessage(const std::string& fileName, const std::string& messag
 }  // namespace
 
 ArtCanvas::ArtCanvas(int width, int height)
-    : width_(std::max(width, 1)),
-      height_(std::max(height, 1)),
-      surface_(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_)) {}
+    : width_(std::max(width, 1)), height_(std::max(height, 1)) {
+  // Without the libraries the canvas stays empty; the drawings say why when they are read.
+  std::string error;
+  libs_ = OpenLibraries(error);
+  if (libs_) surface_ = libs_->cairo.image_surface_create(CAIRO_FORMAT_ARGB32, width_, height_);
+}
 
 ArtCanvas::~ArtCanvas() {
-  cairo_surface_destroy(surface_);
+  if (surface_) libs_->cairo.surface_destroy(surface_);
 }
 
 std::vector<std::uint8_t> ArtCanvas::TakeRgba() {
   std::vector<std::uint8_t> out(static_cast<size_t>(width_) * height_ * 4);
-  cairo_surface_flush(surface_);
-  const unsigned char* data = cairo_image_surface_get_data(surface_);
-  const int stride = cairo_image_surface_get_stride(surface_);
+  if (!surface_) return out;
+  libs_->cairo.surface_flush(surface_);
+  const unsigned char* data = libs_->cairo.image_surface_get_data(surface_);
+  const int stride = libs_->cairo.image_surface_get_stride(surface_);
   if (!data) return out;
   for (int y = 0; y < height_; ++y) {
     const auto* row =
@@ -73,29 +156,35 @@ std::vector<std::uint8_t> ArtCanvas::TakeRgba() {
 }
 
 SvgRasteriser::~SvgRasteriser() {
-  if (handle_) g_object_unref(handle_);
+  if (handle_) libs_->glib.object_unref(handle_);
 }
 
 bool SvgRasteriser::Load(const std::string& text, const std::string& fileName, std::string& error) {
   fileName_ = fileName;
   if (handle_) {
-    g_object_unref(handle_);
+    libs_->glib.object_unref(handle_);
     handle_ = nullptr;
   }
+  std::string missing;
+  libs_ = OpenLibraries(missing);
+  if (!libs_) {
+    error = fileName + ": cannot be drawn: " + missing;
+    return false;
+  }
   GError* gerror = nullptr;
-  RsvgHandle* handle =
-      rsvg_handle_new_from_data(reinterpret_cast<const guint8*>(text.data()), text.size(), &gerror);
+  RsvgHandle* handle = libs_->rsvg.handle_new_from_data(
+      reinterpret_cast<const guint8*>(text.data()), text.size(), &gerror);
   if (!handle) {
-    error = PlacedMessage(fileName, TakeMessage(gerror));
+    error = PlacedMessage(fileName, TakeMessage(libs_->glib, gerror));
     return false;
   }
   gboolean hasWidth = false, hasHeight = false, hasViewBox = false;
   RsvgLength width, height;
   RsvgRectangle box{};
-  rsvg_handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height, &hasViewBox,
-                                       &box);
+  libs_->rsvg.handle_get_intrinsic_dimensions(handle, &hasWidth, &width, &hasHeight, &height,
+                                              &hasViewBox, &box);
   if (!hasViewBox || box.width <= 0 || box.height <= 0) {
-    g_object_unref(handle);
+    libs_->glib.object_unref(handle);
     error = fileName + ": the drawing has no viewBox";
     return false;
   }
@@ -117,7 +206,7 @@ bool SvgRasteriser::LoadFile(const std::string& path, std::string& error) {
 }
 
 bool SvgRasteriser::HasElement(const std::string& id) const {
-  return handle_ && rsvg_handle_has_sub(handle_, ("#" + id).c_str());
+  return handle_ && libs_->rsvg.handle_has_sub(handle_, ("#" + id).c_str());
 }
 
 std::optional<engine::Rect> SvgRasteriser::InkBounds(const std::string& id) const {
@@ -160,26 +249,27 @@ bool SvgRasteriser::RenderInto(ArtCanvas& canvas, const std::string& id, engine:
     return false;
   }
   if (source.width <= 0 || source.height <= 0 || width <= 0 || height <= 0) return true;
-  cairo_t* cr = cairo_create(canvas.surface());
-  cairo_rectangle(cr, x, y, width, height);
-  cairo_clip(cr);
+  cairo_t* cr = libs_->cairo.create(canvas.surface());
+  libs_->cairo.rectangle(cr, x, y, width, height);
+  libs_->cairo.clip(cr);
   // Document units to pixels: the source rectangle onto the target rectangle.
-  cairo_translate(cr, x, y);
-  cairo_scale(cr, width / source.width, height / source.height);
-  cairo_translate(cr, viewBox_.x - source.x, viewBox_.y - source.y);
+  libs_->cairo.translate(cr, x, y);
+  libs_->cairo.scale(cr, width / source.width, height / source.height);
+  libs_->cairo.translate(cr, viewBox_.x - source.x, viewBox_.y - source.y);
   const RsvgRectangle viewport{0, 0, viewBox_.width, viewBox_.height};
   GError* gerror = nullptr;
   const gboolean ok =
-      id.empty() ? rsvg_handle_render_document(handle_, cr, &viewport, &gerror)
-                 : rsvg_handle_render_layer(handle_, cr, ("#" + id).c_str(), &viewport, &gerror);
-  const cairo_status_t status = cairo_status(cr);
-  cairo_destroy(cr);
+      id.empty()
+          ? libs_->rsvg.handle_render_document(handle_, cr, &viewport, &gerror)
+          : libs_->rsvg.handle_render_layer(handle_, cr, ("#" + id).c_str(), &viewport, &gerror);
+  const cairo_status_t status = libs_->cairo.status(cr);
+  libs_->cairo.destroy(cr);
   if (!ok) {
-    error = fileName_ + ": cannot be drawn: " + TakeMessage(gerror);
+    error = fileName_ + ": cannot be drawn: " + TakeMessage(libs_->glib, gerror);
     return false;
   }
   if (status != CAIRO_STATUS_SUCCESS) {
-    error = fileName_ + ": cannot be drawn: " + cairo_status_to_string(status);
+    error = fileName_ + ": cannot be drawn: " + libs_->cairo.status_to_string(status);
     return false;
   }
   return true;

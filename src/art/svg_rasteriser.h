@@ -3,7 +3,8 @@
 // document's own units. Figures use the second form to cut their parts out of one drawing.
 //
 // Failures are results: Load answers false and names the file; drawing calls answer false with
-// the same kind of message.
+// the same kind of message. librsvg, cairo and GLib are opened (dlopen) with the first drawing
+// or canvas; without them Load says which library is missing and canvases stay empty.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +16,7 @@
 
 struct _RsvgHandle;
 struct _cairo_surface;
+struct SvgFunctions;
 
 // A cairo image surface to draw pictures into; TakeRgba turns it into straight-alpha RGBA rows
 // from the top.
@@ -33,7 +35,8 @@ class ArtCanvas {
 
  private:
   int width_, height_;
-  _cairo_surface* surface_;
+  const SvgFunctions* libs_ = nullptr;
+  _cairo_surface* surface_ = nullptr;  // none when the libraries are missing
 };
 
 class SvgRasteriser {
@@ -69,6 +72,7 @@ class SvgRasteriser {
   const std::string& fileName() const { return fileName_; }
 
  private:
+  const SvgFunctions* libs_ = nullptr;  // opened by the first Load
   _RsvgHandle* handle_ = nullptr;
   engine::Rect viewBox_;
   std::string fileName_;

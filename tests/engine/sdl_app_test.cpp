@@ -2,14 +2,13 @@
 // closing the window quits.
 #include <gtest/gtest.h>
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <cstdlib>
 
 #include "engine/audio/clip_library.h"
 #include "engine/backend/headless/test_host.h"
+#include "engine/backend/sdl/mixer_functions.h"
 #include "engine/backend/sdl/sdl_app.h"
+#include "engine/backend/sdl/sdl_functions.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 
@@ -28,7 +27,7 @@ class Watcher : public Component {
     if (ticks == 4) {
       SDL_Event quit{};
       quit.type = SDL_QUIT;
-      SDL_PushEvent(&quit);
+      SdlFunctions::Opened().PushEvent(&quit);
     }
   }
   void OnAppPause(bool paused) override { events.push_back(paused ? "pause" : "resume"); }
@@ -40,7 +39,7 @@ class Watcher : public Component {
     SDL_Event e{};
     e.type = SDL_WINDOWEVENT;
     e.window.event = what;
-    SDL_PushEvent(&e);
+    SdlFunctions::Opened().PushEvent(&e);
   }
 };
 
@@ -48,6 +47,7 @@ class Watcher : public Component {
 
 TEST(SdlApp, RunsFramesPausesOnFocusLossAndQuitsWhenClosed) {
   setenv("SDL_VIDEODRIVER", "dummy", 1);
+  events.clear();
   TestHost host;
   host.world().CreateObject("camera").AddComponent<Camera>();
   Watcher& watcher = host.world().CreateObject("watcher").AddComponent<Watcher>();
@@ -70,14 +70,19 @@ TEST(SdlApp, RunsFramesPausesOnFocusLossAndQuitsWhenClosed) {
 
 namespace {
 
-// Notes how many mixer channels sound in the second frame (plays start in the first frame's
-// audio step).
+// Notes how many mixer channels sound once the device is open (it opens beside the first
+// frames; the plays start in the audio step of the frame it joins).
 class Listener : public Component {
  public:
   void Tick() override {
-    if (++ticks == 2) heard = Mix_Playing(-1);
+    ++ticks;
+    std::string error;
+    const MixerFunctions* mix = AudioDevice::current() ? MixerFunctions::Open(error) : nullptr;
+    if (mix && ticks > joinedAt + 1 && joinedAt > 0) heard = mix->Playing(-1);
+    if (mix && joinedAt == 0) joinedAt = ticks;
   }
   int ticks = 0;
+  int joinedAt = 0;
   int heard = -1;
 };
 
@@ -98,7 +103,8 @@ TEST(SdlApp, MusicStartedBeforeTheWindowOpensIsHeard) {
   Listener& listener = music.AddComponent<Listener>();
   WindowOptions options;
   options.clips = &clips;
-  options.maxFrames = 2;
+  options.maxFrames = 600;  // ten seconds at most for the device to open
+  options.betweenFrames = [&listener] { return listener.heard < 0; };
   EXPECT_EQ(RunWindowed(host.world(), options), 0);
   EXPECT_EQ(listener.heard, 1);
 }

@@ -3,12 +3,11 @@
 // without sound runs silent.
 #include <gtest/gtest.h>
 
-#include <SDL_mixer.h>
-
 #include <cstdlib>
 
 #include "engine/audio/clip_library.h"
 #include "engine/backend/headless/test_host.h"
+#include "engine/backend/sdl/mixer_functions.h"
 #include "engine/backend/sdl/sdl_audio.h"
 
 using namespace engine;
@@ -25,6 +24,8 @@ class SdlAudioTest : public ::testing::Test {
     device = std::make_unique<SdlAudioDevice>(clips);
     ASSERT_TRUE(device->Open());
     AudioDevice::SetCurrent(device.get());
+    mix = MixerFunctions::Open(error);
+    ASSERT_NE(mix, nullptr) << error;
   }
   void TearDown() override {
     host.world().UnloadAll();
@@ -39,13 +40,14 @@ class SdlAudioTest : public ::testing::Test {
   }
   int VolumeOfPlaying() {
     for (int c = 0; c < SdlAudioDevice::kChannels; ++c)
-      if (Mix_Playing(c)) return Mix_Volume(c, -1);
+      if (mix->Playing(c)) return mix->Volume(c, -1);
     return -1;
   }
 
   TestHost host;
   ClipLibrary clips;
   std::unique_ptr<SdlAudioDevice> device;
+  const MixerFunctions* mix = nullptr;
 };
 
 }  // namespace
@@ -56,7 +58,7 @@ TEST_F(SdlAudioTest, EqualSoundsOfOneFramePlayOnceAndLouder) {
   EXPECT_EQ(device->playingChannels(), 1);
   const int single = VolumeOfPlaying();
   EXPECT_NEAR(single, 64, 1);
-  Mix_HaltChannel(-1);
+  mix->HaltChannel(-1);
   device->Update();
 
   for (int i = 0; i < 4; ++i) Source("long_a", 0.5f).Play();
@@ -65,7 +67,7 @@ TEST_F(SdlAudioTest, EqualSoundsOfOneFramePlayOnceAndLouder) {
   EXPECT_EQ(device->playingChannels(), 2);
   int louder = 0;
   for (int c = 0; c < SdlAudioDevice::kChannels; ++c)
-    louder = std::max(louder, Mix_Playing(c) ? Mix_Volume(c, -1) : 0);
+    louder = std::max(louder, mix->Playing(c) ? mix->Volume(c, -1) : 0);
   EXPECT_GT(louder, single);
   EXPECT_LE(louder, static_cast<int>(single * 1.6f) + 1);
 }
@@ -85,8 +87,8 @@ TEST_F(SdlAudioTest, ListenerVolumeZeroMutesEverything) {
   AudioListener::SetVolume(0);
   device->Update();
   for (int c = 0; c < SdlAudioDevice::kChannels; ++c) {
-    if (Mix_Playing(c)) {
-      EXPECT_EQ(Mix_Volume(c, -1), 0);
+    if (mix->Playing(c)) {
+      EXPECT_EQ(mix->Volume(c, -1), 0);
     }
   }
   AudioListener::SetVolume(1);

@@ -2,8 +2,6 @@
 // renderer into a PNG that is read back pixel by pixel.
 #include <gtest/gtest.h>
 
-#include <SDL_ttf.h>
-
 #include <cstdlib>
 #include <filesystem>
 
@@ -12,6 +10,7 @@
 #include "engine/backend/sdl/sdl_screenshot.h"
 #include "engine/backend/sdl/sdl_text.h"
 #include "engine/backend/sdl/software_canvas.h"
+#include "engine/backend/sdl/ttf_functions.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
 #include "engine/render/font_locator.h"
@@ -105,8 +104,11 @@ TEST(SdlScreenshot, TheFontHasEveryGlyphOfTheLine) {
   ASSERT_TRUE(canvas.text()->available()) << MissingCjkFontMessage();
   TTF_Font* font = canvas.text()->Font(24);
   ASSERT_NE(font, nullptr);
+  std::string error;
+  const TtfFunctions* ttf = TtfFunctions::Open(error);
+  ASSERT_NE(ttf, nullptr) << error;
   for (char32_t c : DecodeUtf8(kLine))
-    EXPECT_TRUE(TTF_GlyphIsProvided32(font, static_cast<Uint32>(c))) << static_cast<int>(c);
+    EXPECT_TRUE(ttf->GlyphIsProvided32(font, static_cast<Uint32>(c))) << static_cast<int>(c);
   EXPECT_TRUE(MissingGlyphs(canvas.text()->fontPath(), kLine).empty());
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <mutex>
 
 namespace engine {
 namespace {
@@ -9,6 +10,12 @@ namespace {
 std::vector<LogCapture*>& Captures() {
   static std::vector<LogCapture*> captures;
   return captures;
+}
+
+// Lines may come from another thread (the sound device opens on one).
+std::mutex& LogMutex() {
+  static std::mutex mutex;
+  return mutex;
 }
 
 bool& Echo() {
@@ -24,6 +31,7 @@ bool& Verbose() {
 }  // namespace
 
 void LogAt(LogLevel level, std::string_view line) {
+  std::lock_guard lock(LogMutex());
   if (Echo() && (level != LogLevel::DEBUG || Verbose())) {
     std::fwrite(line.data(), 1, line.size(), stderr);
     std::fputc('\n', stderr);
@@ -52,10 +60,12 @@ void SetLogVerbose(bool verbose) {
 }
 
 LogCapture::LogCapture() {
+  std::lock_guard lock(LogMutex());
   Captures().push_back(this);
 }
 
 LogCapture::~LogCapture() {
+  std::lock_guard lock(LogMutex());
   auto& captures = Captures();
   captures.erase(std::remove(captures.begin(), captures.end(), this), captures.end());
 }

@@ -5,6 +5,7 @@
 #include FT_FREETYPE_H
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace engine {
 namespace {
@@ -55,8 +56,11 @@ std::optional<std::filesystem::path> Match(FcConfig* config, FcPattern* pattern,
 }  // namespace
 
 std::optional<std::filesystem::path> FindCjkFont() {
+  // A configuration of fontconfig's own choosing (FONTCONFIG_FILE, FONTCONFIG_PATH) decides.
+  const bool configured = std::getenv("FONTCONFIG_FILE") || std::getenv("FONTCONFIG_PATH");
   std::error_code ec;
-  if (std::filesystem::is_regular_file(kPackagedFile, ec) && IsTheFont(kPackagedFile))
+  if (!configured && std::filesystem::is_regular_file(kPackagedFile, ec) &&
+      IsTheFont(kPackagedFile))
     return std::filesystem::path(kPackagedFile);
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) return std::nullopt;

@@ -14,8 +14,9 @@ namespace engine {
 // The Debian package that provides the font.
 inline constexpr const char* kCjkFontPackage = "fonts-wqy-microhei";
 
-// The file of the CJK font: "WenQuanYi Micro Hei" where its package puts it or wherever
-// fontconfig knows it, else the best
+// The file of the CJK font: "WenQuanYi Micro Hei" where its package puts it (unless the
+// environment gives fontconfig a configuration of its own) or wherever fontconfig knows it,
+// else the best
 // font fontconfig has for Simplified Chinese that covers a common Chinese character; none
 // when there is no such font.
 std::optional<std::filesystem::path> FindCjkFont();

@@ -6,12 +6,41 @@
 #include <cctype>
 #include <mutex>
 
+#include "engine/core/log.h"
+#include "engine/core/shared_library.h"
+
+// The functions of libcurl the service calls, opened with the first request (see
+// SharedLibrary): a run that makes none never loads libcurl.
+#define MF_CURL_FUNCTIONS(X)    \
+  X(curl_, global_init)         \
+  X(curl_, easy_init)           \
+  X(curl_, easy_cleanup)        \
+  X(curl_, easy_setopt)         \
+  X(curl_, easy_getinfo)        \
+  X(curl_, easy_escape)         \
+  X(curl_, free)                \
+  X(curl_, multi_init)          \
+  X(curl_, multi_cleanup)       \
+  X(curl_, multi_add_handle)    \
+  X(curl_, multi_remove_handle) \
+  X(curl_, multi_perform)       \
+  X(curl_, multi_info_read)
+
 namespace engine {
+
+struct CurlFunctions {
+  MF_CURL_FUNCTIONS(MF_LIBRARY_FUNCTION)
+  bool Load(std::string& error) {
+    const auto library = SharedLibrary::Open("libcurl.so.4", error);
+    return library MF_CURL_FUNCTIONS(MF_LIBRARY_BIND);
+  }
+};
+
 namespace {
 
-void GlobalInit() {
+void GlobalInit(const CurlFunctions& curl) {
   static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+  std::call_once(once, [&curl] { curl.global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 bool StartsWith(const std::string& s, const char* prefix) {
@@ -54,17 +83,31 @@ struct CurlHttpService::Transfer {
   }
 };
 
-CurlHttpService::CurlHttpService(HttpLimits limits) : limits_(limits) {
-  GlobalInit();
-  multi_ = curl_multi_init();
-}
+CurlHttpService::CurlHttpService(HttpLimits limits) : limits_(limits) {}
 
 CurlHttpService::~CurlHttpService() {
+  if (!multi_) return;
   for (auto& t : transfers_) {
-    curl_multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
-    curl_easy_cleanup(t->easy);
+    curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t->easy);
+    curl_->easy_cleanup(t->easy);
   }
-  curl_multi_cleanup(static_cast<CURLM*>(multi_));
+  curl_->multi_cleanup(static_cast<CURLM*>(multi_));
+}
+
+bool CurlHttpService::OpenCurl() {
+  if (multi_) return true;
+  if (!curl_) {
+    std::string error;
+    curl_ = LoadedFunctions<CurlFunctions>(error);
+    if (!curl_) {
+      if (!toldMissing_) LogWarning("No HTTP requests: " + error);
+      toldMissing_ = true;
+      return false;
+    }
+    GlobalInit(*curl_);
+  }
+  multi_ = curl_->multi_init();
+  return multi_ != nullptr;
 }
 
 int CurlHttpService::pending() const {
@@ -72,31 +115,26 @@ int CurlHttpService::pending() const {
 }
 
 void CurlHttpService::PostForm(const std::string& url, const Form& fields, Done done) {
-  std::string body;
-  for (const auto& [name, value] : fields) {
-    if (!body.empty()) body += '&';
-    char* n = curl_easy_escape(nullptr, name.c_str(), static_cast<int>(name.size()));
-    char* v = curl_easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
-    body += std::string(n ? n : "") + "=" + (v ? v : "");
-    curl_free(n);
-    curl_free(v);
-  }
-  Start(url, &body, std::move(done));
+  Start(url, &fields, std::move(done));
 }
 
 void CurlHttpService::Get(const std::string& url, Done done) {
   Start(url, nullptr, std::move(done));
 }
 
-void CurlHttpService::Start(const std::string& url, const std::string* postBody, Done done) {
+void CurlHttpService::Start(const std::string& url, const Form* form, Done done) {
   HttpReply refused;
   refused.result = HttpReply::Result::REFUSED;
-  if (!multi_ || !AddressAllowed(url, limits_.allowLoopbackHttp)) {
+  if (!AddressAllowed(url, limits_.allowLoopbackHttp)) {
     ready_.emplace_back(std::move(done), refused);
     return;
   }
+  if (!OpenCurl()) {
+    ready_.emplace_back(std::move(done), HttpReply{});  // a transport error
+    return;
+  }
   auto t = std::make_unique<Transfer>();
-  t->easy = curl_easy_init();
+  t->easy = curl_->easy_init();
   if (!t->easy) {
     ready_.emplace_back(std::move(done), refused);
     return;
@@ -104,34 +142,41 @@ void CurlHttpService::Start(const std::string& url, const std::string* postBody,
   t->done = std::move(done);
   t->limit = limits_.maxReplyBytes;
   CURL* e = t->easy;
-  curl_easy_setopt(e, CURLOPT_URL, url.c_str());
+  curl_->easy_setopt(e, CURLOPT_URL, url.c_str());
   const bool loopback = limits_.allowLoopbackHttp || testLoopback;
-  curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");
-  curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
-  curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(e, CURLOPT_TIMEOUT_MS, limits_.timeoutMs);
-  curl_easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
-  curl_easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxReplyBytes));
-  curl_easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
-  curl_easy_setopt(e, CURLOPT_WRITEDATA, t.get());
-  if (postBody) {
-    t->post = *postBody;
-    curl_easy_setopt(e, CURLOPT_POST, 1L);
-    curl_easy_setopt(e, CURLOPT_POSTFIELDS, t->post.c_str());
-    curl_easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->post.size()));
+  curl_->easy_setopt(e, CURLOPT_PROTOCOLS_STR, loopback ? "http,https" : "https");
+  curl_->easy_setopt(e, CURLOPT_FOLLOWLOCATION, 0L);
+  curl_->easy_setopt(e, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_->easy_setopt(e, CURLOPT_SSL_VERIFYHOST, 2L);
+  curl_->easy_setopt(e, CURLOPT_NOSIGNAL, 1L);
+  curl_->easy_setopt(e, CURLOPT_TIMEOUT_MS, limits_.timeoutMs);
+  curl_->easy_setopt(e, CURLOPT_CONNECTTIMEOUT_MS, limits_.connectTimeoutMs);
+  curl_->easy_setopt(e, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(limits_.maxReplyBytes));
+  curl_->easy_setopt(e, CURLOPT_WRITEFUNCTION, &Transfer::Write);
+  curl_->easy_setopt(e, CURLOPT_WRITEDATA, t.get());
+  if (form) {
+    for (const auto& [name, value] : *form) {
+      if (!t->post.empty()) t->post += '&';
+      char* n = curl_->easy_escape(nullptr, name.c_str(), static_cast<int>(name.size()));
+      char* v = curl_->easy_escape(nullptr, value.c_str(), static_cast<int>(value.size()));
+      t->post += std::string(n ? n : "") + "=" + (v ? v : "");
+      curl_->free(n);
+      curl_->free(v);
+    }
+    curl_->easy_setopt(e, CURLOPT_POST, 1L);
+    curl_->easy_setopt(e, CURLOPT_POSTFIELDS, t->post.c_str());
+    curl_->easy_setopt(e, CURLOPT_POSTFIELDSIZE, static_cast<long>(t->post.size()));
   }
-  curl_multi_add_handle(static_cast<CURLM*>(multi_), e);
+  curl_->multi_add_handle(static_cast<CURLM*>(multi_), e);
   transfers_.push_back(std::move(t));
 }
 
 void CurlHttpService::Poll() {
   if (multi_ && !transfers_.empty()) {
     int running = 0;
-    curl_multi_perform(static_cast<CURLM*>(multi_), &running);
+    curl_->multi_perform(static_cast<CURLM*>(multi_), &running);
     int left = 0;
-    while (CURLMsg* msg = curl_multi_info_read(static_cast<CURLM*>(multi_), &left)) {
+    while (CURLMsg* msg = curl_->multi_info_read(static_cast<CURLM*>(multi_), &left)) {
       if (msg->msg != CURLMSG_DONE) continue;
       auto it = std::find_if(transfers_.begin(), transfers_.end(),
                              [&](const auto& t) { return t->easy == msg->easy_handle; });
@@ -149,11 +194,11 @@ void CurlHttpService::Poll() {
         reply.result = HttpReply::Result::TRANSPORT_ERROR;
       } else {
         reply.result = HttpReply::Result::OK;
-        curl_easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
+        curl_->easy_getinfo(t.easy, CURLINFO_RESPONSE_CODE, &reply.status);
         reply.body = std::move(t.body);
       }
-      curl_multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
-      curl_easy_cleanup(t.easy);
+      curl_->multi_remove_handle(static_cast<CURLM*>(multi_), t.easy);
+      curl_->easy_cleanup(t.easy);
       ready_.emplace_back(std::move(t.done), std::move(reply));
       transfers_.erase(it);
     }

@@ -4,10 +4,11 @@
 // the limit is cut off, an address that is not HTTPS is refused without a connection.
 //
 // The desktop form (`CurlHttpService`, libcurl) runs the transfers without threads, a step of
-// each at every poll. Plain HTTP is accepted only for 127.0.0.1 and only with the test switch
-// `allowLoopbackHttp` (the tests' own local server); the game itself reaches HTTPS addresses
-// only, with the peer's certificate checked and no redirects followed. Addresses and bodies
-// are never logged: they may carry the player's ids or a key.
+// each at every poll; libcurl is opened with the first request that may go out (without it,
+// requests end in a transport error and the log says why, once). Plain HTTP is accepted only for
+// 127.0.0.1 and only with the test switch `allowLoopbackHttp` (the tests' own local server); the
+// game itself reaches HTTPS addresses only, with the peer's certificate checked and no redirects
+// followed. Addresses and bodies are never logged: they may carry the player's ids or a key.
 #pragma once
 
 #include <cstddef>
@@ -18,6 +19,8 @@
 #include <vector>
 
 namespace engine {
+
+struct CurlFunctions;
 
 struct HttpReply {
   enum class Result { OK, REFUSED, TRANSPORT_ERROR, TIMEOUT, TOO_LARGE };
@@ -71,9 +74,14 @@ class CurlHttpService : public HttpService {
 
  private:
   struct Transfer;
-  void Start(const std::string& url, const std::string* postBody, Done done);
+  // Opens libcurl and the transfers' handle on first use; false when they are missing.
+  bool OpenCurl();
+  // `form` is the body of a POST (none: a GET).
+  void Start(const std::string& url, const Form* form, Done done);
   HttpLimits limits_;
+  const CurlFunctions* curl_ = nullptr;
   void* multi_ = nullptr;
+  bool toldMissing_ = false;
   std::vector<std::unique_ptr<Transfer>> transfers_;
   std::vector<std::pair<Done, HttpReply>> ready_;
 };

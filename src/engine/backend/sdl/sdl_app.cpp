@@ -1,13 +1,13 @@
 #include "engine/backend/sdl/sdl_app.h"
 
-#include <SDL.h>
-
+#include <chrono>
 #include <cstdlib>
 #include <cstring>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
 #include "engine/backend/sdl/sdl_audio.h"
+#include "engine/backend/sdl/sdl_functions.h"
 #include "engine/backend/sdl/sdl_rasterizer.h"
 #include "engine/backend/sdl/sdl_text.h"
 #include "engine/backend/sdl/sdl_texture_cache.h"
@@ -37,46 +37,42 @@ SdlApp::SdlApp(World& world, WindowOptions options) : world_(world), options_(st
 SdlApp::~SdlApp() {
   world_.SetRenderStep(nullptr);
   world_.SetAudioStep(nullptr);
+  if (audioOpening_.valid()) audioOpening_.wait();
   if (AudioDevice::current() == audio_.get()) AudioDevice::SetCurrent(nullptr);
   audio_.reset();
   DropRenderer();
-  if (window_) SDL_DestroyWindow(window_);
-  if (videoStarted_) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  if (window_) sdl_->DestroyWindow(window_);
+  if (videoStarted_) sdl_->QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 bool SdlApp::Open() {
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    LogError(std::string("Cannot open the game's window: ") + SDL_GetError());
+  std::string error;
+  sdl_ = SdlFunctions::Open(error);
+  if (!sdl_) {
+    LogError("Cannot open the game's window: " + error);
+    return false;
+  }
+  if (sdl_->InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    LogError(std::string("Cannot open the game's window: ") + sdl_->GetError());
     return false;
   }
   videoStarted_ = true;
   // The window opens links in the player's browser (only http and https reach here).
-  UrlOpener::Install([](const std::string& url) { return SDL_OpenURL(url.c_str()) == 0; });
-  SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  UrlOpener::Install(
+      [sdl = sdl_](const std::string& url) { return sdl->OpenURL(url.c_str()) == 0; });
+  sdl_->SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+  if (options_.sound) StartAudio();
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  window_ = SDL_CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                             options_.width, options_.height, flags);
+  window_ = sdl_->CreateWindow(options_.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                               SDL_WINDOWPOS_CENTERED, options_.width, options_.height, flags);
   if (!window_) {
-    LogError(std::string("Cannot open the game's window: ") + SDL_GetError());
+    LogError(std::string("Cannot open the game's window: ") + sdl_->GetError());
     return false;
   }
-  SDL_SetWindowMinimumSize(window_, 320, 180);
+  sdl_->SetWindowMinimumSize(window_, 320, 180);
   if (!MakeRenderer(options_.softwareRenderer || SoftwareAskedFor())) return false;
 
-  if (options_.sound) {
-    ClipLibrary& clips = options_.clips ? *options_.clips : ClipLibrary::shared();
-    audio_ = std::make_unique<SdlAudioDevice>(clips);
-    if (audio_->Open()) {
-      AudioDevice::SetCurrent(audio_.get());
-      world_.SetAudioStep([this] { audio_->Update(); });
-      // Sources that started before there was a device (music of the first scene) sound now.
-      for (AudioSource* source : world_.FindAll<AudioSource>())
-        if (source->isPlaying()) audio_->Play(*source);
-    } else {
-      audio_.reset();
-    }
-  }
   world_.SetRenderStep([this] { DrawFrame(); });
   Input::SetTouchSupported(false);
   Input::SetMousePresent(true);
@@ -84,25 +80,48 @@ bool SdlApp::Open() {
   return true;
 }
 
+void SdlApp::StartAudio() {
+  ClipLibrary& clips = options_.clips ? *options_.clips : ClipLibrary::shared();
+  audio_ = std::make_unique<SdlAudioDevice>(clips);
+  // Opening the sound device and synthesising every clip takes longer than the rest of the
+  // start on some machines: it runs beside the window's start and its first frames.
+  audioOpening_ =
+      std::async(std::launch::async, [device = audio_.get()] { return device->Open(); });
+  world_.SetAudioStep([this] { StepAudio(); });
+}
+
+void SdlApp::StepAudio() {
+  if (audioOpening_.valid()) {
+    if (audioOpening_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) return;
+    if (!audioOpening_.get()) audio_.reset();
+    if (!audio_) return;
+    AudioDevice::SetCurrent(audio_.get());
+    // Sources that started before there was a device (music of the first scene) sound now.
+    for (AudioSource* source : world_.FindAll<AudioSource>())
+      if (source->isPlaying()) audio_->Play(*source);
+  }
+  if (audio_) audio_->Update();
+}
+
 bool SdlApp::MakeRenderer(bool software) {
   DropRenderer();
   if (!software) {
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
     if (!renderer_)
-      LogWarning(std::string("No accelerated renderer (") + SDL_GetError() +
+      LogWarning(std::string("No accelerated renderer (") + sdl_->GetError() +
                  "); drawing with the software renderer.");
   }
   if (!renderer_) {
-    SDL_Surface* surface = SDL_GetWindowSurface(window_);
-    renderer_ = surface ? SDL_CreateSoftwareRenderer(surface) : nullptr;
+    SDL_Surface* surface = sdl_->GetWindowSurface(window_);
+    renderer_ = surface ? sdl_->CreateSoftwareRenderer(surface) : nullptr;
     onSurface_ = renderer_ != nullptr;
   }
   if (!renderer_) {
-    LogError(std::string("Cannot draw into the game's window: ") + SDL_GetError());
+    LogError(std::string("Cannot draw into the game's window: ") + sdl_->GetError());
     return false;
   }
   SDL_RendererInfo info;
-  if (SDL_GetRendererInfo(renderer_, &info) == 0) Log(std::string("Renderer: ") + info.name);
+  if (sdl_->GetRendererInfo(renderer_, &info) == 0) Log(std::string("Renderer: ") + info.name);
   textures_ = std::make_unique<SdlTextureCache>(renderer_, TextureStore::shared());
   text_ = std::make_unique<SdlText>(renderer_);
   rasterizer_ = std::make_unique<SdlRasterizer>(renderer_, *textures_, text_.get());
@@ -113,22 +132,22 @@ void SdlApp::DropRenderer() {
   rasterizer_.reset();
   text_.reset();
   textures_.reset();
-  if (renderer_) SDL_DestroyRenderer(renderer_);
+  if (renderer_) sdl_->DestroyRenderer(renderer_);
   renderer_ = nullptr;
 }
 
 bool SdlApp::fullscreen() const {
-  return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+  return window_ && (sdl_->GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
 }
 
 void SdlApp::ToggleFullscreen() {
-  if (window_) SDL_SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  if (window_) sdl_->SetWindowFullscreen(window_, fullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
 
 void SdlApp::FollowSize() {
   int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
-  SDL_GetWindowSize(window_, &windowWidth, &windowHeight);
-  if (SDL_GetRendererOutputSize(renderer_, &width, &height) != 0) {
+  sdl_->GetWindowSize(window_, &windowWidth, &windowHeight);
+  if (sdl_->GetRendererOutputSize(renderer_, &width, &height) != 0) {
     width = windowWidth;
     height = windowHeight;
   }
@@ -186,20 +205,20 @@ void SdlApp::DrawFrame() {
   if (!rasterizer_) return;
   frame_.BuildFrame(world_);
   rasterizer_->Draw(frame_.list(), View::Of(Camera::main()), pixelWidth_, pixelHeight_);
-  SDL_RenderPresent(renderer_);
-  if (onSurface_) SDL_UpdateWindowSurface(window_);
+  sdl_->RenderPresent(renderer_);
+  if (onSurface_) sdl_->UpdateWindowSurface(window_);
 }
 
 int SdlApp::Run() {
-  const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-  Uint64 last = SDL_GetPerformanceCounter();
+  const double frequency = static_cast<double>(sdl_->GetPerformanceFrequency());
+  Uint64 last = sdl_->GetPerformanceCounter();
   double seconds = 1.0 / kDefaultFrameRate;
   int frames = 0;
   while (!world_.quitting()) {
-    const Uint64 start = SDL_GetPerformanceCounter();
+    const Uint64 start = sdl_->GetPerformanceCounter();
     input_.BeginFrame(static_cast<float>(seconds));
     SDL_Event event;
-    while (SDL_PollEvent(&event)) HandleEvent(event);
+    while (sdl_->PollEvent(&event)) HandleEvent(event);
     if (world_.quitting()) break;
     FollowSize();
     if (options_.betweenFrames && !options_.betweenFrames()) break;
@@ -209,12 +228,12 @@ int SdlApp::Run() {
     const int rate =
         world_.time().targetFrameRate > 0 ? world_.time().targetFrameRate : kDefaultFrameRate;
     const Uint64 deadline = start + static_cast<Uint64>(frequency / rate);
-    for (Uint64 now = SDL_GetPerformanceCounter(); now < deadline;
-         now = SDL_GetPerformanceCounter()) {
+    for (Uint64 now = sdl_->GetPerformanceCounter(); now < deadline;
+         now = sdl_->GetPerformanceCounter()) {
       const double ms = static_cast<double>(deadline - now) * 1000.0 / frequency;
-      SDL_Delay(ms > 2 ? static_cast<Uint32>(ms - 1) : 0);
+      sdl_->Delay(ms > 2 ? static_cast<Uint32>(ms - 1) : 0);
     }
-    const Uint64 now = SDL_GetPerformanceCounter();
+    const Uint64 now = sdl_->GetPerformanceCounter();
     seconds = static_cast<double>(now - last) / frequency;
     last = now;
   }

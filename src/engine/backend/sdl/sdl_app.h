@@ -5,10 +5,12 @@
 //
 // Losing the window's focus pauses the app (`World::SetAppPaused(true)`), getting it back
 // resumes it; closing the window quits the world. Nothing here includes SDL, so the app can
-// call it freely.
+// call it freely; SDL itself is opened when the window opens, so a run without one never
+// loads it.
 #pragma once
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <string>
 
@@ -22,6 +24,7 @@ namespace engine {
 
 class ClipLibrary;
 class SdlAudioDevice;
+struct SdlFunctions;
 class SdlRasterizer;
 class SdlText;
 class SdlTextureCache;
@@ -69,6 +72,9 @@ class SdlApp {
   void ToggleFullscreen();
 
  private:
+  // The sound device opens on a thread of its own; the audio step lets it join once it is open.
+  void StartAudio();
+  void StepAudio();
   bool MakeRenderer(bool software);
   void DropRenderer();
   void HandleEvent(const union SDL_Event& event);
@@ -77,6 +83,7 @@ class SdlApp {
 
   World& world_;
   WindowOptions options_;
+  const SdlFunctions* sdl_ = nullptr;  // opened with the window
   SDL_Window* window_ = nullptr;
   SDL_Renderer* renderer_ = nullptr;
   bool onSurface_ = false;  // the software renderer draws into the window's surface
@@ -87,6 +94,7 @@ class SdlApp {
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlRasterizer> rasterizer_;
   std::unique_ptr<SdlAudioDevice> audio_;
+  std::future<bool> audioOpening_;  // valid while the device opens
   FrameRenderer frame_;
   SdlInput input_;
 };

@@ -1,13 +1,12 @@
 #include "engine/backend/sdl/sdl_audio.h"
 
-#include <SDL.h>
-#include <SDL_mixer.h>
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 
 #include "engine/audio/clip_library.h"
+#include "engine/backend/sdl/mixer_functions.h"
+#include "engine/backend/sdl/sdl_functions.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
@@ -19,31 +18,38 @@ SdlAudioDevice::SdlAudioDevice(ClipLibrary& clips) : clips_(clips) {}
 SdlAudioDevice::~SdlAudioDevice() {
   if (AudioDevice::current() == this) AudioDevice::SetCurrent(nullptr);
   if (open_) {
-    Mix_HaltChannel(-1);
+    mix_->HaltChannel(-1);
     for (auto& [name, chunk] : chunks_)
-      if (chunk.chunk) Mix_FreeChunk(chunk.chunk);
-    Mix_CloseAudio();
+      if (chunk.chunk) mix_->FreeChunk(chunk.chunk);
+    mix_->CloseAudio();
   }
-  if (audioStarted_) SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  if (audioStarted_) sdl_->QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 bool SdlAudioDevice::Open() {
   if (open_) return true;
-  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    LogWarning(std::string("No sound: the audio system did not start (") + SDL_GetError() +
+  std::string error;
+  sdl_ = SdlFunctions::Open(error);
+  mix_ = sdl_ ? MixerFunctions::Open(error) : nullptr;
+  if (!mix_) {
+    LogWarning("No sound: " + error + ". The game runs silent.");
+    return false;
+  }
+  if (sdl_->InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    LogWarning(std::string("No sound: the audio system did not start (") + sdl_->GetError() +
                "). The game runs silent.");
     return false;
   }
   audioStarted_ = true;
-  if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
-    LogWarning(std::string("No sound: no audio device could be opened (") + Mix_GetError() +
+  if (mix_->OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    LogWarning(std::string("No sound: no audio device could be opened (") + sdl_->GetError() +
                "). The game runs silent.");
     return false;
   }
   int channels = 0;
-  Mix_QuerySpec(&frequency_, &format_, &channels);
+  mix_->QuerySpec(&frequency_, &format_, &channels);
   channels_ = channels > 0 ? channels : 2;
-  Mix_AllocateChannels(kChannels);
+  mix_->AllocateChannels(kChannels);
   playing_.assign(kChannels, Channel{});
   open_ = true;
   for (const std::string& name : clips_.names()) ChunkOf(name);
@@ -56,16 +62,16 @@ Mix_Chunk* SdlAudioDevice::ChunkOf(std::string_view clip) {
   const std::vector<float>* samples = clips_.Samples(clip);
   if (!samples || samples->empty()) return nullptr;
   SDL_AudioCVT cvt;
-  if (SDL_BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Synth::kSampleRate, format_,
-                        static_cast<Uint8>(channels_), frequency_) < 0)
+  if (sdl_->BuildAudioCVT(&cvt, AUDIO_F32SYS, 1, Synth::kSampleRate, format_,
+                          static_cast<Uint8>(channels_), frequency_) < 0)
     return nullptr;
   cvt.len = static_cast<int>(samples->size() * sizeof(float));
   chunk.bytes.resize(static_cast<size_t>(cvt.len) * static_cast<size_t>(cvt.len_mult));
   std::memcpy(chunk.bytes.data(), samples->data(), static_cast<size_t>(cvt.len));
   cvt.buf = chunk.bytes.data();
-  if (cvt.needed && SDL_ConvertAudio(&cvt) != 0) return nullptr;
+  if (cvt.needed && sdl_->ConvertAudio(&cvt) != 0) return nullptr;
   chunk.bytes.resize(static_cast<size_t>(cvt.needed ? cvt.len_cvt : cvt.len));
-  chunk.chunk = Mix_QuickLoad_RAW(chunk.bytes.data(), static_cast<Uint32>(chunk.bytes.size()));
+  chunk.chunk = mix_->QuickLoad_RAW(chunk.bytes.data(), static_cast<Uint32>(chunk.bytes.size()));
   return chunk.chunk;
 }
 
@@ -79,7 +85,7 @@ void SdlAudioDevice::Stop(const AudioSource& source) {
   std::erase_if(pending_, [&](const Request& r) { return r.source.get() == &source; });
   for (size_t i = 0; i < playing_.size(); ++i)
     if (playing_[i].source.get() == &source) {
-      Mix_HaltChannel(static_cast<int>(i));
+      mix_->HaltChannel(static_cast<int>(i));
       playing_[i] = Channel{};
     }
 }
@@ -110,11 +116,11 @@ void SdlAudioDevice::Start(const Request& request, float boost) {
   Mix_Chunk* chunk = ChunkOf(request.clip);
   const AudioSource* source = request.source.get();
   if (!chunk || !source) return;
-  const int channel = Mix_PlayChannel(-1, chunk, request.loop ? -1 : 0);
+  const int channel = mix_->PlayChannel(-1, chunk, request.loop ? -1 : 0);
   if (channel < 0 || channel >= static_cast<int>(playing_.size())) return;  // all busy
   playing_[static_cast<size_t>(channel)] = Channel{request.source, request.loop, boost};
-  Mix_Volume(channel, static_cast<int>(
-                          std::lround(std::min(1.0f, VolumeOf(*source) * boost) * MIX_MAX_VOLUME)));
+  mix_->Volume(channel, static_cast<int>(std::lround(std::min(1.0f, VolumeOf(*source) * boost) *
+                                                     MIX_MAX_VOLUME)));
 }
 
 void SdlAudioDevice::Update() {
@@ -141,7 +147,7 @@ void SdlAudioDevice::Update() {
   for (size_t i = 0; i < playing_.size(); ++i) {
     Channel& c = playing_[i];
     const int channel = static_cast<int>(i);
-    if (!Mix_Playing(channel)) {
+    if (!mix_->Playing(channel)) {
       c = Channel{};
       continue;
     }
@@ -149,20 +155,20 @@ void SdlAudioDevice::Update() {
     if (!source) {
       // A one-shot whose source went away still finishes (muted with everything else).
       if (c.loop) {
-        Mix_HaltChannel(channel);
+        mix_->HaltChannel(channel);
         c = Channel{};
       } else if (AudioListener::volume() <= 0) {
-        Mix_Volume(channel, 0);
+        mix_->Volume(channel, 0);
       }
       continue;
     }
-    Mix_Volume(channel, static_cast<int>(std::lround(std::min(1.0f, VolumeOf(*source) * c.boost) *
-                                                     MIX_MAX_VOLUME)));
+    mix_->Volume(channel, static_cast<int>(std::lround(std::min(1.0f, VolumeOf(*source) * c.boost) *
+                                                       MIX_MAX_VOLUME)));
   }
 }
 
 int SdlAudioDevice::playingChannels() const {
-  return open_ ? Mix_Playing(-1) : 0;
+  return open_ ? mix_->Playing(-1) : 0;
 }
 
 }  // namespace engine

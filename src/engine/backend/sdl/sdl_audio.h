@@ -23,6 +23,8 @@ struct Mix_Chunk;
 namespace engine {
 
 class ClipLibrary;
+struct MixerFunctions;
+struct SdlFunctions;
 
 class SdlAudioDevice : public AudioDevice {
  public:
@@ -69,6 +71,9 @@ class SdlAudioDevice : public AudioDevice {
   void Start(const Request& request, float boost);
 
   ClipLibrary& clips_;
+  // Opened with the device: SDL_mixer is loaded only by a run that plays sound.
+  const SdlFunctions* sdl_ = nullptr;
+  const MixerFunctions* mix_ = nullptr;
   bool open_ = false;
   bool audioStarted_ = false;
   int frequency_ = 44100, channels_ = 2;

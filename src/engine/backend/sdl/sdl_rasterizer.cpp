@@ -1,11 +1,10 @@
 #include "engine/backend/sdl/sdl_rasterizer.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/backend/sdl/sdl_functions.h"
 #include "engine/backend/sdl/sdl_text.h"
 #include "engine/backend/sdl/sdl_texture_cache.h"
 #include "engine/core/object.h"
@@ -128,7 +127,7 @@ struct SdlRasterizer::Target {
 };
 
 SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlText* text)
-    : renderer_(renderer), textures_(textures), text_(text) {}
+    : sdl_(SdlFunctions::Opened()), renderer_(renderer), textures_(textures), text_(text) {}
 
 void SdlRasterizer::Draw(const DrawList& list, const View& view, int width, int height) {
   Target target;
@@ -137,11 +136,11 @@ void SdlRasterizer::Draw(const DrawList& list, const View& view, int width, int 
   target.height = height;
   target.pixelsPerUnit = view.orthographicSize > 0 ? height / (2 * view.orthographicSize) : 1;
 
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(renderer_, Byte(view.background.r), Byte(view.background.g),
-                         Byte(view.background.b), 255);
-  SDL_RenderClear(renderer_);
-  SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  sdl_.SetRenderDrawColor(renderer_, Byte(view.background.r), Byte(view.background.g),
+                          Byte(view.background.b), 255);
+  sdl_.RenderClear(renderer_);
+  sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
   for (const DrawItem& item : list.items()) {
     switch (item.kind) {
       case DrawItem::Kind::Mesh:
@@ -193,9 +192,9 @@ void SdlRasterizer::DrawMesh(const DrawItem& item, const Target& target) {
   // Opaque untextured shapes need no blending (the software renderer fills them much faster).
   const bool opaque = !texture && std::all_of(out.begin(), out.end(),
                                               [](const SDL_Vertex& v) { return v.color.a == 255; });
-  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
-  if (opaque) SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  if (opaque) sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+  sdl_.RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  if (opaque) sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
 void SdlRasterizer::DrawSprite(const DrawItem& item, const Target& target) {
@@ -223,7 +222,7 @@ void SdlRasterizer::DrawSprite(const DrawItem& item, const Target& target) {
   std::vector<SDL_Vertex> out;
   PushTriangle(out, p[0], p[1], p[2], texture != nullptr);
   PushTriangle(out, p[0], p[2], p[3], texture != nullptr);
-  SDL_RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  sdl_.RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
 }
 
 // An upright sprite from one repeat of its texture is a plain (flipped, scaled) copy, which
@@ -236,7 +235,7 @@ bool SdlRasterizer::CopyUpright(SDL_Texture* texture, const DrawItem& item, cons
   const float cu = std::floor(u0 + kEps), cv = std::floor(v0 + kEps);
   if (u1 > cu + 1 + kEps || v1 > cv + 1 + kEps) return false;
   int tw = 0, th = 0;
-  if (SDL_QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+  if (sdl_.QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
   const auto texel = [](float f, int size) {
     return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(size)));
   };
@@ -250,12 +249,12 @@ bool SdlRasterizer::CopyUpright(SDL_Texture* texture, const DrawItem& item, cons
   const bool flipX = (p[0].u > p[2].u) != (p[0].x > p[2].x);
   const bool flipY = (p[0].v > p[2].v) != (p[0].y < p[2].y);
   const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  SDL_SetTextureColorMod(texture, Byte(p[0].r), Byte(p[0].g), Byte(p[0].b));
-  SDL_SetTextureAlphaMod(texture, Byte(p[0].a));
-  SDL_RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
-                    static_cast<SDL_RendererFlip>(flip));
-  SDL_SetTextureColorMod(texture, 255, 255, 255);
-  SDL_SetTextureAlphaMod(texture, 255);
+  sdl_.SetTextureColorMod(texture, Byte(p[0].r), Byte(p[0].g), Byte(p[0].b));
+  sdl_.SetTextureAlphaMod(texture, Byte(p[0].a));
+  sdl_.RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
+                     static_cast<SDL_RendererFlip>(flip));
+  sdl_.SetTextureColorMod(texture, 255, 255, 255);
+  sdl_.SetTextureAlphaMod(texture, 255);
   return true;
 }
 
@@ -275,7 +274,7 @@ void SdlRasterizer::DrawLine(const DrawItem& item, const Target& target) {
   std::vector<SDL_Vertex> out;
   PushTriangle(out, q[0], q[1], q[2], false);
   PushTriangle(out, q[0], q[2], q[3], false);
-  SDL_RenderGeometry(renderer_, nullptr, out.data(), 6, nullptr, 0);
+  sdl_.RenderGeometry(renderer_, nullptr, out.data(), 6, nullptr, 0);
 }
 
 void SdlRasterizer::DrawText(const DrawItem& item, const Target& target) {
@@ -344,8 +343,8 @@ void SdlRasterizer::DrawText(const DrawItem& item, const Target& target) {
     std::vector<SDL_Vertex> out;
     PushTriangle(out, p[0], p[1], p[2], true);
     PushTriangle(out, p[0], p[2], p[3], true);
-    SDL_RenderGeometry(renderer_, line.texture, out.data(), static_cast<int>(out.size()), nullptr,
-                       0);
+    sdl_.RenderGeometry(renderer_, line.texture, out.data(), static_cast<int>(out.size()), nullptr,
+                        0);
   }
 }
 

@@ -24,6 +24,7 @@ namespace engine {
 class Camera;
 class DrawList;
 struct DrawItem;
+struct SdlFunctions;
 class SdlText;
 class SdlTextureCache;
 struct RasterPoint;
@@ -53,6 +54,7 @@ class SdlRasterizer {
   void DrawText(const DrawItem& item, const Target& target);
   bool CopyUpright(SDL_Texture* texture, const DrawItem& item, const RasterPoint* corners);
 
+  const SdlFunctions& sdl_;
   SDL_Renderer* renderer_;
   SdlTextureCache& textures_;
   SdlText* text_;

@@ -1,11 +1,10 @@
 #include "engine/backend/sdl/sdl_text.h"
 
-#include <SDL.h>
-#include <SDL_ttf.h>
-
 #include <algorithm>
 
 #include "engine/backend/sdl/line_breaker.h"
+#include "engine/backend/sdl/sdl_functions.h"
+#include "engine/backend/sdl/ttf_functions.h"
 #include "engine/core/log.h"
 #include "engine/render/font_locator.h"
 
@@ -43,21 +42,26 @@ void SdlText::ForgetSystemFont() {
 }
 
 SdlText::SdlText(SDL_Renderer* renderer, const std::optional<std::filesystem::path>& fontPath)
-    : renderer_(renderer) {
+    : sdl_(SdlFunctions::Opened()), renderer_(renderer) {
   bool& told = Search().told;
   const std::optional<std::filesystem::path> path = fontPath ? fontPath : SystemFont();
-  if (TTF_Init() != 0) {
-    if (!told)
-      LogWarning(std::string("No text: the font library did not start: ") + TTF_GetError());
+  std::string error;
+  ttf_ = TtfFunctions::Open(error);
+  if (ttf_ && ttf_->Init() != 0) {
+    error = sdl_.GetError();
+    ttf_ = nullptr;
+  }
+  if (!ttf_) {
+    if (!told) LogWarning("No text: the font library did not start: " + error);
     told = true;
     return;
   }
   ttfStarted_ = true;
-  TTF_Font* probe = path ? TTF_OpenFont(path->c_str(), 16) : nullptr;
+  TTF_Font* probe = path ? ttf_->OpenFont(path->c_str(), 16) : nullptr;
   if (!probe) {
     if (!told) {
       LogWarning(MissingCjkFontMessage() + " The game runs without text.");
-      if (path) LogWarning(path->string() + ": " + TTF_GetError());
+      if (path) LogWarning(path->string() + ": " + sdl_.GetError());
     }
     told = true;
     return;
@@ -68,9 +72,9 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::optional<std::filesystem::pa
 
 SdlText::~SdlText() {
   for (auto& [key, line] : lines_)
-    if (line.texture.texture) SDL_DestroyTexture(line.texture.texture);
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-  if (ttfStarted_) TTF_Quit();
+    if (line.texture.texture) sdl_.DestroyTexture(line.texture.texture);
+  for (auto& [size, font] : fonts_) ttf_->CloseFont(font);
+  if (ttfStarted_) ttf_->Quit();
 }
 
 TTF_Font* SdlText::Font(int pixelSize) {
@@ -78,8 +82,8 @@ TTF_Font* SdlText::Font(int pixelSize) {
   pixelSize = std::clamp(pixelSize, kMinSize, kMaxSize);
   auto it = fonts_.find(pixelSize);
   if (it != fonts_.end()) return it->second;
-  TTF_Font* font = TTF_OpenFont(fontPath_.c_str(), pixelSize);
-  if (font) TTF_SetFontHinting(font, TTF_HINTING_LIGHT);
+  TTF_Font* font = ttf_->OpenFont(fontPath_.c_str(), pixelSize);
+  if (font) ttf_->SetFontHinting(font, TTF_HINTING_LIGHT);
   fonts_[pixelSize] = font;
   return font;
 }
@@ -89,18 +93,18 @@ float SdlText::Width(std::string_view line, int pixelSize) {
   if (!font || line.empty()) return 0;
   int w = 0, h = 0;
   const std::string copy(line);
-  if (TTF_SizeUTF8(font, copy.c_str(), &w, &h) != 0) return 0;
+  if (ttf_->SizeUTF8(font, copy.c_str(), &w, &h) != 0) return 0;
   return static_cast<float>(w);
 }
 
 int SdlText::LineSkip(int pixelSize) {
   TTF_Font* font = Font(pixelSize);
-  return font ? TTF_FontLineSkip(font) : pixelSize;
+  return font ? ttf_->FontLineSkip(font) : pixelSize;
 }
 
 int SdlText::Height(int pixelSize) {
   TTF_Font* font = Font(pixelSize);
-  return font ? TTF_FontHeight(font) : pixelSize;
+  return font ? ttf_->FontHeight(font) : pixelSize;
 }
 
 const std::vector<std::string>& SdlText::Layout(const std::string& text, int pixelSize,
@@ -129,28 +133,28 @@ SdlText::LineTexture SdlText::Line(const std::string& line, int pixelSize, std::
 
   const SDL_Color fill{static_cast<Uint8>(rgb >> 16), static_cast<Uint8>(rgb >> 8),
                        static_cast<Uint8>(rgb), 255};
-  SDL_Surface* surface = TTF_RenderUTF8_Blended(font, line.c_str(), fill);
+  SDL_Surface* surface = ttf_->RenderUTF8_Blended(font, line.c_str(), fill);
   if (surface && outline > 0) {
-    TTF_SetFontOutline(font, outline);
-    SDL_Surface* back = TTF_RenderUTF8_Blended(font, line.c_str(), kOutline);
-    TTF_SetFontOutline(font, 0);
+    ttf_->SetFontOutline(font, outline);
+    SDL_Surface* back = ttf_->RenderUTF8_Blended(font, line.c_str(), kOutline);
+    ttf_->SetFontOutline(font, 0);
     if (back) {
-      SDL_SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
+      sdl_.SetSurfaceBlendMode(surface, SDL_BLENDMODE_BLEND);
       SDL_Rect at{outline, outline, surface->w, surface->h};
-      SDL_BlitSurface(surface, nullptr, back, &at);
-      SDL_FreeSurface(surface);
+      sdl_.UpperBlit(surface, nullptr, back, &at);
+      sdl_.FreeSurface(surface);
       surface = back;
     }
   }
   LineTexture texture;
   if (surface) {
-    texture.texture = SDL_CreateTextureFromSurface(renderer_, surface);
+    texture.texture = sdl_.CreateTextureFromSurface(renderer_, surface);
     texture.width = surface->w;
     texture.height = surface->h;
-    SDL_FreeSurface(surface);
+    sdl_.FreeSurface(surface);
     if (texture.texture) {
-      SDL_SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-      SDL_SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
+      sdl_.SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
+      sdl_.SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
     }
   }
   lines_[std::move(key)] = CachedLine{texture, frame_};
@@ -162,7 +166,7 @@ void SdlText::EndFrame() {
   if (lines_.size() <= kKeepLines) return;
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.lastUsed > kIdleFrames) {
-      if (it->second.texture.texture) SDL_DestroyTexture(it->second.texture.texture);
+      if (it->second.texture.texture) sdl_.DestroyTexture(it->second.texture.texture);
       it = lines_.erase(it);
     } else {
       ++it;

@@ -21,6 +21,9 @@ typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
 
+struct SdlFunctions;
+struct TtfFunctions;
+
 class SdlText {
  public:
   // Opens `fontPath`, or the CJK font fontconfig finds when none is given.
@@ -64,6 +67,8 @@ class SdlText {
     LineTexture texture;
     int lastUsed = 0;
   };
+  const SdlFunctions& sdl_;
+  const TtfFunctions* ttf_ = nullptr;  // opened with the first text
   SDL_Renderer* renderer_;
   std::filesystem::path fontPath_;
   std::map<int, TTF_Font*> fonts_;

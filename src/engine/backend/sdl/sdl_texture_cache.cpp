@@ -1,11 +1,10 @@
 #include "engine/backend/sdl/sdl_texture_cache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
+#include "engine/backend/sdl/sdl_functions.h"
 #include "engine/backend/sdl/texture_store.h"
 
 namespace engine {
@@ -15,7 +14,7 @@ constexpr int kCutoffSteps = 64;
 }
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, const TextureStore& store)
-    : renderer_(renderer), store_(store) {}
+    : sdl_(SdlFunctions::Opened()), renderer_(renderer), store_(store) {}
 
 SdlTextureCache::~SdlTextureCache() {
   Clear();
@@ -23,7 +22,7 @@ SdlTextureCache::~SdlTextureCache() {
 
 void SdlTextureCache::Clear() {
   for (auto& [key, entry] : entries_)
-    if (entry.texture) SDL_DestroyTexture(entry.texture);
+    if (entry.texture) sdl_.DestroyTexture(entry.texture);
   entries_.clear();
 }
 
@@ -35,9 +34,9 @@ SDL_Texture* SdlTextureCache::Get(const std::string& name, float cutoff) {
                  : 0;
   Entry& entry = entries_[{name, step}];
   if (entry.texture && entry.version == image->version) return entry.texture;
-  if (entry.texture) SDL_DestroyTexture(entry.texture);
-  entry.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                    image->width, image->height);
+  if (entry.texture) sdl_.DestroyTexture(entry.texture);
+  entry.texture = sdl_.CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                     image->width, image->height);
   entry.version = image->version;
   if (!entry.texture) return nullptr;
   const std::uint8_t* pixels = image->rgba.data();
@@ -48,9 +47,9 @@ SDL_Texture* SdlTextureCache::Get(const std::string& name, float cutoff) {
     for (size_t i = 3; i < cut.size(); i += 4) cut[i] = cut[i] >= threshold ? 255 : 0;
     pixels = cut.data();
   }
-  SDL_UpdateTexture(entry.texture, nullptr, pixels, image->width * 4);
-  SDL_SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
-  SDL_SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
+  sdl_.UpdateTexture(entry.texture, nullptr, pixels, image->width * 4);
+  sdl_.SetTextureBlendMode(entry.texture, SDL_BLENDMODE_BLEND);
+  sdl_.SetTextureScaleMode(entry.texture, SDL_ScaleModeLinear);
   return entry.texture;
 }
 

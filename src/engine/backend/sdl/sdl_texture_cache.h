@@ -13,6 +13,7 @@ struct SDL_Texture;
 
 namespace engine {
 
+struct SdlFunctions;
 class TextureStore;
 
 class SdlTextureCache {
@@ -32,6 +33,7 @@ class SdlTextureCache {
     SDL_Texture* texture = nullptr;
     std::uint64_t version = 0;
   };
+  const SdlFunctions& sdl_;
   SDL_Renderer* renderer_;
   const TextureStore& store_;
   std::map<std::pair<std::string, int>, Entry> entries_;

@@ -1,9 +1,8 @@
 #include "engine/backend/sdl/software_canvas.h"
 
-#include <SDL.h>
-
 #include <cstring>
 
+#include "engine/backend/sdl/sdl_functions.h"
 #include "engine/backend/sdl/sdl_rasterizer.h"
 #include "engine/backend/sdl/sdl_text.h"
 #include "engine/backend/sdl/sdl_texture_cache.h"
@@ -16,6 +15,7 @@
 namespace engine {
 
 struct SoftwareCanvas::Impl {
+  const SdlFunctions* sdl = nullptr;
   SDL_Surface* surface = nullptr;
   SDL_Renderer* renderer = nullptr;
   std::unique_ptr<SdlTextureCache> textures;
@@ -27,23 +27,30 @@ struct SoftwareCanvas::Impl {
     rasterizer.reset();
     text.reset();
     textures.reset();
-    if (renderer) SDL_DestroyRenderer(renderer);
-    if (surface) SDL_FreeSurface(surface);
+    if (renderer) sdl->DestroyRenderer(renderer);
+    if (surface) sdl->FreeSurface(surface);
   }
 };
 
 SoftwareCanvas::SoftwareCanvas(int width, int height,
                                const std::optional<std::filesystem::path>& fontPath)
     : impl_(std::make_unique<Impl>()), width_(width), height_(height) {
-  impl_->surface = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
-  if (!impl_->surface) {
+  std::string error;
+  const SdlFunctions* sdl = impl_->sdl = SdlFunctions::Open(error);
+  if (!sdl) {
     LogError(std::string("Cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
-             " picture: " + SDL_GetError());
+             " picture: " + error);
     return;
   }
-  impl_->renderer = SDL_CreateSoftwareRenderer(impl_->surface);
+  impl_->surface = sdl->CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGBA32);
+  if (!impl_->surface) {
+    LogError(std::string("Cannot make a ") + std::to_string(width) + "x" + std::to_string(height) +
+             " picture: " + sdl->GetError());
+    return;
+  }
+  impl_->renderer = sdl->CreateSoftwareRenderer(impl_->surface);
   if (!impl_->renderer) {
-    LogError(std::string("Cannot start the software renderer: ") + SDL_GetError());
+    LogError(std::string("Cannot start the software renderer: ") + sdl->GetError());
     return;
   }
   impl_->textures = std::make_unique<SdlTextureCache>(impl_->renderer, TextureStore::shared());
@@ -65,7 +72,7 @@ SdlText* SoftwareCanvas::text() {
 bool SoftwareCanvas::Draw(const DrawList& list, const View& view) {
   if (!ok()) return false;
   impl_->rasterizer->Draw(list, view, width_, height_);
-  SDL_RenderPresent(impl_->renderer);
+  impl_->sdl->RenderPresent(impl_->renderer);
   return true;
 }
 
@@ -82,15 +89,16 @@ bool SoftwareCanvas::Render(World& world) {
 std::vector<std::uint8_t> SoftwareCanvas::Pixels() const {
   std::vector<std::uint8_t> out;
   if (!impl_->surface) return out;
+  const SdlFunctions* sdl = impl_->sdl;
   SDL_Surface* s = impl_->surface;
   out.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4);
-  SDL_LockSurface(s);
+  sdl->LockSurface(s);
   for (int y = 0; y < height_; ++y)
     std::memcpy(out.data() + static_cast<size_t>(y) * static_cast<size_t>(width_) * 4,
                 static_cast<const std::uint8_t*>(s->pixels) +
                     static_cast<size_t>(y) * static_cast<size_t>(s->pitch),
                 static_cast<size_t>(width_) * 4);
-  SDL_UnlockSurface(s);
+  sdl->UnlockSurface(s);
   return out;
 }
 
