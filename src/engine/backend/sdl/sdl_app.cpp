@@ -85,8 +85,11 @@ void SdlApp::StartAudio() {
   audio_ = std::make_unique<SdlAudioDevice>(clips);
   // Opening the sound device and synthesising every clip takes longer than the rest of the
   // start on some machines: it runs beside the window's start and its first frames.
-  audioOpening_ =
-      std::async(std::launch::async, [device = audio_.get()] { return device->Open(); });
+  audioOpening_ = std::async(std::launch::async, [device = audio_.get(), sdl = sdl_] {
+    const bool open = device->Open();
+    sdl->TLSCleanup();  // SDL keeps per-thread data (its error text) for threads not its own
+    return open;
+  });
   world_.SetAudioStep([this] { StepAudio(); });
 }
 

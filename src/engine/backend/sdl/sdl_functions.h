@@ -56,7 +56,8 @@
   X(SDL_, PushEvent)                  \
   X(SDL_, GetPerformanceCounter)      \
   X(SDL_, GetPerformanceFrequency)    \
-  X(SDL_, Delay)
+  X(SDL_, Delay)                      \
+  X(SDL_, TLSCleanup)
 
 namespace engine {
 
