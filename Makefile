@@ -25,6 +25,7 @@ test: build-debug build
 
 bench: build
 	@set -e; for b in build/release/bench_*; do [ -x "$$b" ] && "$$b"; done
+	@sh bench/bench-process build/release
 
 format:
 	clang-format -i $$(git ls-files 'src/*.cpp' 'src/*.h' 'tests/*.cpp' 'tests/*.h' 'bench/*.cpp' 'tools/*.cpp')

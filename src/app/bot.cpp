@@ -13,6 +13,7 @@
 #include "battle/input_element_base.h"
 #include "battle/path_class.h"
 #include "enemies/base_enemy.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/world.h"
 #include "engine/input/event_system.h"
@@ -109,32 +110,35 @@ void Bot::Stop() {
 void Bot::UpdateTracks(float now) {
   const float dt = lastTime_ < 0 ? 0 : now - lastTime_;
   lastTime_ = now;
-  std::unordered_map<std::uint32_t, Track> next;
-  next.reserve(BaseEnemy::all.size());
+  const std::uint64_t last = look_++;
   friends_.clear();
   for (const auto& ref : BaseEnemy::all) {
     const BaseEnemy* enemy = ref.get();
     if (!enemy) continue;
     const std::uint32_t id = enemy->handleId().index;
+    if (id >= tracks_.size()) tracks_.resize(id + 1);
+    Track& slot = tracks_[id];
+    // The track of the last look under this index, if any (it may be of an enemy gone since,
+    // whose index this one took).
+    const Track* seen = slot.look == last && last != 0 ? &slot : nullptr;
     Track t;
     t.position = Centre(*enemy);
     t.who = enemy->handleId();
-    const auto seen = tracks_.find(id);
-    const bool known = seen != tracks_.end() && seen->second.who == t.who;
-    t.friendly = known ? seen->second.friendly : IsFriend(*enemy);
-    t.spared = known ? seen->second.spared : t.friendly || IsSpared(*enemy);
+    t.look = look_;
+    const bool known = seen && seen->who == t.who;
+    t.friendly = known ? seen->friendly : IsFriend(*enemy);
+    t.spared = known ? seen->spared : t.friendly || IsSpared(*enemy);
     if (t.friendly) friends_.push_back(ref);
-    if (auto it = seen; it != tracks_.end() && dt > 0) {
-      const engine::Vec2 v = (t.position - it->second.position) / dt;
+    if (seen && dt > 0) {
+      const engine::Vec2 v = (t.position - seen->position) / dt;
       const float k = std::min(1.0f, dt / kTrackSmoothing);
       // A jump of the box (a walker set onto a new cell) is not a speed.
-      const bool teleported = (t.position - it->second.position).magnitude() > CONST::CELL_SIZE.x;
-      t.velocity = teleported ? it->second.velocity : it->second.velocity * (1 - k) + v * k;
-      t.seen = it->second.seen + dt;
+      const bool teleported = (t.position - seen->position).magnitude() > CONST::CELL_SIZE.x;
+      t.velocity = teleported ? seen->velocity : seen->velocity * (1 - k) + v * k;
+      t.seen = seen->seen + dt;
     }
-    next[id] = t;
+    slot = t;
   }
-  tracks_ = std::move(next);
 }
 
 std::optional<engine::Vec2> Bot::ElementToTap() const {
@@ -159,9 +163,9 @@ std::optional<engine::Vec2> Bot::ElementToTap() const {
 std::optional<engine::Vec2> Bot::PopupButton(float now) {
   BaseMenu* popup = BaseMenu::activePopupMenu();
   ButtonOnlyLeft* button = nullptr;
-  if (auto* hint = dynamic_cast<HintPopup*>(popup))
+  if (auto* hint = engine::ComponentCast<HintPopup>(popup))
     button = hint->closeButton.get();
-  else if (auto* offer = dynamic_cast<TempUpgradePopup*>(popup))
+  else if (auto* offer = engine::ComponentCast<TempUpgradePopup>(popup))
     button = (options_.takeTempUpgrade ? offer->takeButton : offer->declineButton).get();
   else if (!popup)
     button = BotPowerups::HighlightedButton();
@@ -189,23 +193,23 @@ bool Bot::Ready(const BasePlant& plant) {
 }
 
 float Bot::ShotSpeed(const BasePlant& plant) {
-  if (dynamic_cast<const SunflowerAG*>(&plant)) return SunflowerAG::kSpeed;
-  if (dynamic_cast<const Peas*>(&plant)) return Peas::kSpeed;
-  if (dynamic_cast<const Cucumber*>(&plant)) return CONST::CUCUMBER_AMMO_MAX_SPEED;
-  if (dynamic_cast<const Corn*>(&plant)) return CONST::CORN_AMMO_MAX_SPEED;
+  if (engine::ComponentCast<const SunflowerAG>(&plant)) return SunflowerAG::kSpeed;
+  if (engine::ComponentCast<const Peas>(&plant)) return Peas::kSpeed;
+  if (engine::ComponentCast<const Cucumber>(&plant)) return CONST::CUCUMBER_AMMO_MAX_SPEED;
+  if (engine::ComponentCast<const Corn>(&plant)) return CONST::CORN_AMMO_MAX_SPEED;
   return 0;
 }
 
 bool Bot::Splashes(const BasePlant& plant) {
-  return dynamic_cast<const Cucumber*>(&plant) || dynamic_cast<const Corn*>(&plant) ||
-         bot_aim::Aims(plant);
+  return engine::ComponentCast<const Cucumber>(&plant) ||
+         engine::ComponentCast<const Corn>(&plant) || bot_aim::Aims(plant);
 }
 
 engine::Vec2 Bot::Lead(const BasePlant& plant, const BaseEnemy& enemy) const {
   const engine::Vec2 now = Centre(enemy);
   engine::Vec2 velocity;
-  if (auto it = tracks_.find(enemy.handleId().index); it != tracks_.end() && it->second.seen > 0.1f)
-    velocity = it->second.velocity;
+  if (const Track* track = TrackOf(enemy.handleId().index); track && track->seen > 0.1f)
+    velocity = track->velocity;
   const float speed = ShotSpeed(plant);
   if (speed <= 0 && !bot_aim::Aims(plant)) return now;
   // The shot leaves after the aim starts and one attack period; a held aim fires sooner.
@@ -234,7 +238,8 @@ std::optional<Bot::Plan> Bot::ChooseShot() const {
   if (!line) return std::nullopt;
   const float r = CONST::CELL_RADIUS;
   const float rightmost = PathClass::XToCellCenterX(options_.firstColumn);
-  std::vector<const BaseEnemy*> targets;
+  std::vector<const BaseEnemy*>& targets = targets_;
+  targets.clear();
   for (const auto& ref : BaseEnemy::all)
     if (const BaseEnemy* e = ref.get();
         e && Alive(*e) && !Spared(*e) && Centre(*e).x < rightmost &&

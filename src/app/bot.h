@@ -28,7 +28,6 @@
 #include <cstdint>
 #include <map>
 #include <optional>
-#include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
@@ -103,6 +102,7 @@ class Bot {
     engine::HandleId who;
     bool friendly = false;
     bool spared = false;
+    std::uint64_t look = 0;  // the look that made it (a track of an older look is gone)
   };
   struct Plan {
     int slot = -1;
@@ -112,6 +112,10 @@ class Bot {
   };
 
   void UpdateTracks(float now);
+  // The track of the enemy with that handle index at the last look; nullptr when none.
+  const Track* TrackOf(std::uint32_t index) const {
+    return index < tracks_.size() && tracks_[index].look == look_ ? &tracks_[index] : nullptr;
+  }
   // IsSpared, answered from the enemy's track when it has one.
   bool Spared(const BaseEnemy& enemy) const;
   std::optional<engine::Vec2> ElementToTap() const;
@@ -148,11 +152,16 @@ class Bot {
   float lastTime_ = -1;
   // A volley asked of a fighter: it is not asked again until its attack is over.
   std::map<int, float> firedAt_;
-  std::unordered_map<std::uint32_t, Track> tracks_;
+  // The tracks by the enemies' handle index (a handle index names one living enemy at a time),
+  // made anew at each look in place.
+  std::vector<Track> tracks_;
+  std::uint64_t look_ = 0;
   // The friends on the field at the last look (the few a shot must spare).
   std::vector<engine::Ref<BaseEnemy>> friends_;
   // Enemies a volley was fired at, and when.
   std::map<std::uint32_t, float> claimed_;
+  // The enemies worth a shot at the last look (kept to spare a list a look).
+  mutable std::vector<const BaseEnemy*> targets_;
   float now_ = 0;
   // The popup being read and since when.
   const void* popupSeen_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "battle/const.h"
 #include "engine/anim/animation.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "forces/base_plant.h"
 #include "forces/lob_fighter.h"
@@ -19,11 +20,11 @@ constexpr float kPumpkinLeadWaits = 2;
 }  // namespace
 
 bool Lobs(const BasePlant& plant) {
-  return dynamic_cast<const LobFighter*>(&plant) != nullptr;
+  return engine::ComponentCast<const LobFighter>(&plant) != nullptr;
 }
 
 bool Jumps(const BasePlant& plant) {
-  return dynamic_cast<const Pumpkin*>(&plant) != nullptr;
+  return engine::ComponentCast<const Pumpkin>(&plant) != nullptr;
 }
 
 bool Ready(const BasePlant& plant) {

@@ -3,6 +3,7 @@
 // so the walkers nearer the bags still go first and every spare shot breaks the cage.
 #include "app/bot.h"
 #include "enemies/default_boss.h"
+#include "engine/core/component_cast.h"
 
 namespace {
 
@@ -15,7 +16,7 @@ constexpr float kBlastBonus = 2;
 }  // namespace
 
 bool Bot::IsBoss(const BaseEnemy& enemy) {
-  return dynamic_cast<const DefaultBoss*>(&enemy) != nullptr;
+  return engine::ComponentCast<const DefaultBoss>(&enemy) != nullptr;
 }
 
 float Bot::BossScore(const BaseEnemy& /*boss*/, bool splash) {

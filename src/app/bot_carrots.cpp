@@ -18,6 +18,7 @@
 #include "enemies/carrot_bomber.h"
 #include "enemies/carrot_box.h"
 #include "enemies/dracula.h"
+#include "engine/core/component_cast.h"
 #include "forces/base_plant.h"
 
 namespace {
@@ -54,19 +55,19 @@ bool NearShotWay(engine::Vec2 mouth, engine::Vec2 aim, engine::Vec2 point, float
 }  // namespace
 
 bool Bot::IsFriend(const BaseEnemy& enemy) {
-  return dynamic_cast<const Carrot*>(&enemy) || dynamic_cast<const CarrotBombNew*>(&enemy) ||
-         dynamic_cast<const CarrotBox*>(&enemy);
+  return engine::ComponentCast<const Carrot>(&enemy) ||
+         engine::ComponentCast<const CarrotBombNew>(&enemy) ||
+         engine::ComponentCast<const CarrotBox>(&enemy);
 }
 
 bool Bot::IsSpared(const BaseEnemy& enemy) {
-  return IsFriend(enemy) || dynamic_cast<const CarrotBomber*>(&enemy) ||
-         dynamic_cast<const Dracula*>(&enemy);
+  return IsFriend(enemy) || engine::ComponentCast<const CarrotBomber>(&enemy) ||
+         engine::ComponentCast<const Dracula>(&enemy);
 }
 
 bool Bot::Spared(const BaseEnemy& enemy) const {
-  const auto it = tracks_.find(enemy.handleId().index);
-  return it != tracks_.end() && it->second.who == enemy.handleId() ? it->second.spared
-                                                                   : IsSpared(enemy);
+  const Track* track = TrackOf(enemy.handleId().index);
+  return track && track->who == enemy.handleId() ? track->spared : IsSpared(enemy);
 }
 
 bool Bot::EndangersFriend(const BasePlant& plant, engine::Vec2 aim) const {
@@ -82,13 +83,13 @@ bool Bot::EndangersFriend(const BasePlant& plant, engine::Vec2 aim) const {
     if (!friendly || friendly->health() <= 0) continue;
     const engine::Vec2 now = friendly->GetCollider().center();
     engine::Vec2 velocity;
-    if (auto it = tracks_.find(friendly->handleId().index); it != tracks_.end())
-      velocity = it->second.velocity;
+    if (const Track* track = TrackOf(friendly->handleId().index)) velocity = track->velocity;
     // Where it walks while the volley is fired and flies, and the cell it walks or jumps to.
     std::vector<engine::Vec2> places;
     for (float ahead = 0; ahead <= kLookAhead + flight; ahead += kLookStep)
       places.push_back(now + velocity * ahead);
-    if (const auto* walker = dynamic_cast<const JumpEnemy*>(friendly); walker && walker->_nextNode)
+    if (const auto* walker = engine::ComponentCast<const JumpEnemy>(friendly);
+        walker && walker->_nextNode)
       places.push_back(PathClass::NodeToCellBottom(*walker->_nextNode).xy() +
                        engine::Vec2(0, 0.6f * r));
     for (const engine::Vec2 at : places) {

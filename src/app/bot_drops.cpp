@@ -5,6 +5,7 @@
 #include "battle/const.h"
 #include "battle/path_class.h"
 #include "enemies/base_enemy.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "forces/aero_base.h"
 #include "forces/aerobomb.h"
@@ -39,7 +40,8 @@ bool BotDrops::OnScreen(engine::Vec2 at) {
 }
 
 bool BotDrops::IsDrop(const InputElementBase& element) {
-  return dynamic_cast<const AeroBase*>(&element) || dynamic_cast<const Bonus*>(&element);
+  return engine::ComponentCast<const AeroBase>(&element) ||
+         engine::ComponentCast<const Bonus>(&element);
 }
 
 std::optional<engine::Vec2> BotDrops::Choose() {
@@ -57,7 +59,7 @@ std::optional<engine::Vec2> BotDrops::Choose() {
     const AeroBase* load = ref.get();
     if (!load || !Tappable(*load)) continue;
     const engine::Vec2 at = load->transform().position().xy();
-    if (!dynamic_cast<const Aerobomb*>(load)) return at;  // a box: open it at once
+    if (!engine::ComponentCast<const Aerobomb>(load)) return at;  // a box: open it at once
     if (!bomb && (EnemyInBlast(at) || at.y < PathClass::YToCellCenterY(kLastBombRow))) bomb = load;
   }
   if (bomb) return bomb->transform().position().xy();

@@ -2,6 +2,7 @@
 
 #include "enemies/dyson.h"
 #include "enemies/gorilla_enemy.h"
+#include "engine/core/component_cast.h"
 
 namespace bot_gorillas {
 
@@ -19,17 +20,17 @@ constexpr float kBossBonus = 2;
 }  // namespace
 
 bool Leaving(const BaseEnemy& enemy) {
-  const auto* gorilla = dynamic_cast<const GorillaEnemy*>(&enemy);
+  const auto* gorilla = engine::ComponentCast<const GorillaEnemy>(&enemy);
   return gorilla &&
          (gorilla->_phase >= GORILLA_PHASE::ATTACK_END || gorilla->_target >= GorillaEnemy::kLeave);
 }
 
 bool WorthABlast(const BaseEnemy& enemy) {
-  return dynamic_cast<const Dyson*>(&enemy) != nullptr;
+  return engine::ComponentCast<const Dyson>(&enemy) != nullptr;
 }
 
 std::optional<float> Score(const BaseEnemy& enemy, float column, bool splash) {
-  if (dynamic_cast<const GorillaEnemy*>(&enemy))
+  if (engine::ComponentCast<const GorillaEnemy>(&enemy))
     return kNear - kStrikeColumn + (splash ? kBlast : kHit);
   if (WorthABlast(enemy)) return kNear - column + (splash ? kBlast : kHit) + kBossBonus;
   return std::nullopt;

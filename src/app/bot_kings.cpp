@@ -7,6 +7,7 @@
 // standing boss.
 #include "app/bot.h"
 #include "enemies/king_boss.h"
+#include "engine/core/component_cast.h"
 
 namespace {
 
@@ -22,7 +23,7 @@ bool Telegraphs(KING_PHASE phase) {
 }  // namespace
 
 std::optional<float> Bot::KingsBossScore(const BaseEnemy& boss) {
-  const auto* king = dynamic_cast<const KingBoss*>(&boss);
+  const auto* king = engine::ComponentCast<const KingBoss>(&boss);
   if (!king || king->mustFall || !Telegraphs(king->_phase)) return std::nullopt;
   return kKingBusyScore;
 }

@@ -5,6 +5,7 @@
 // health is gone).
 #include "app/bot.h"
 #include "enemies/pilot_base.h"
+#include "engine/core/component_cast.h"
 
 namespace {
 
@@ -17,7 +18,7 @@ constexpr float kBlastBonus = 1;
 }  // namespace
 
 bool Bot::IsPlane(const BaseEnemy& enemy) {
-  return dynamic_cast<const PilotBase*>(&enemy) != nullptr;
+  return engine::ComponentCast<const PilotBase>(&enemy) != nullptr;
 }
 
 float Bot::PlaneScore(const BaseEnemy& plane, bool splash) {

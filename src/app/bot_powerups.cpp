@@ -5,6 +5,7 @@
 #include "battle/game_logic.h"
 #include "battle/path_class.h"
 #include "enemies/base_enemy.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/ui/rect_transform.h"
 #include "forces/fertilizer.h"
@@ -59,7 +60,8 @@ bool EnemyAhead(const GoodPilotBase& plane) {
 }  // namespace
 
 bool BotPowerups::IsAlly(const InputElementBase& element) {
-  return dynamic_cast<const GoodPilotClick*>(&element) || dynamic_cast<const Frog*>(&element);
+  return engine::ComponentCast<const GoodPilotClick>(&element) ||
+         engine::ComponentCast<const Frog>(&element);
 }
 
 ButtonOnlyLeft* BotPowerups::HighlightedButton() {
@@ -67,7 +69,7 @@ ButtonOnlyLeft* BotPowerups::HighlightedButton() {
   if (!menu || !menu->powerupHintShowing()) return nullptr;
   for (size_t i = 0; i < menu->powerupHints.size(); ++i) {
     const PowerupButton* p = menu->powerupButton[i].get();
-    if (menu->powerupHints[i] && p) return dynamic_cast<ButtonOnlyLeft*>(p->button.get());
+    if (menu->powerupHints[i] && p) return engine::ComponentCast<ButtonOnlyLeft>(p->button.get());
   }
   return nullptr;
 }
@@ -87,7 +89,7 @@ std::optional<BotPowerups::Press> BotPowerups::Choose() {
     if (auto at = ButtonPoint(PowerupButton::ANNIHILATION)) return Press{*at, true};
   // Allied planes over enemies.
   for (const auto& ref : InputElementBase::all) {
-    const auto* click = dynamic_cast<const GoodPilotClick*>(ref.get());
+    const auto* click = engine::ComponentCast<const GoodPilotClick>(ref.get());
     const GoodPilotBase* plane = click ? click->owner.get() : nullptr;
     if (!plane || !click->CanProcess() || plane->_phase != GOOD_PILOT_PHASE::MOVE) continue;
     const engine::Vec2 at = plane->transform().position().xy();
@@ -101,7 +103,7 @@ std::optional<BotPowerups::Press> BotPowerups::Choose() {
       edible = true;
   if (edible)
     for (const auto& ref : InputElementBase::all) {
-      const auto* frog = dynamic_cast<const Frog*>(ref.get());
+      const auto* frog = engine::ComponentCast<const Frog>(ref.get());
       if (!frog || !frog->idling() || !frog->CanProcess()) continue;
       const engine::Vec3 p = frog->transform().position();
       return Press{{p.x, p.y + 0.5f * CONST::CELL_SIZE.y}, false};

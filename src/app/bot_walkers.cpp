@@ -11,6 +11,7 @@
 #include "battle/path_class.h"
 #include "enemies/jump_enemy.h"
 #include "enemies/plate_enemy.h"
+#include "engine/core/component_cast.h"
 #include "engine/core/object.h"
 #include "engine/core/transform.h"
 #include "forces/base_plant.h"
@@ -24,7 +25,7 @@ constexpr float kBlockBonus = 0.5f;
 }  // namespace
 
 bool Bot::IsObstacle(const BaseEnemy& enemy) {
-  return dynamic_cast<const PlateEnemy*>(&enemy) != nullptr;
+  return engine::ComponentCast<const PlateEnemy>(&enemy) != nullptr;
 }
 
 std::optional<float> Bot::ObstacleScore(const BaseEnemy& plate,
@@ -33,7 +34,7 @@ std::optional<float> Bot::ObstacleScore(const BaseEnemy& plate,
   if (!line) return std::nullopt;
   std::optional<float> best;
   for (const BaseEnemy* walker : targets) {
-    if (walker == &plate || !dynamic_cast<const JumpEnemy*>(walker)) continue;
+    if (walker == &plate || !engine::ComponentCast<const JumpEnemy>(walker)) continue;
     const engine::Vec2 at = walker->GetCollider().center();
     if (at.x <= plate.GetCollider().center().x) continue;  // not behind it
     for (int slot = 0; slot < 3; ++slot) {

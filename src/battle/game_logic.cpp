@@ -132,21 +132,6 @@ bool GameLogic::inGame() {
   return Battle() != nullptr;
 }
 
-bool GameLogic::isPause() {
-  const GameLogic* b = Battle();
-  return !b || b->_phase == GAME_PHASE::START_LEVEL || b->_phase == GAME_PHASE::PAUSE;
-}
-
-bool GameLogic::isStartingLevel() {
-  const GameLogic* b = Battle();
-  return !b || b->_phase == GAME_PHASE::START_LEVEL;
-}
-
-bool GameLogic::isEnd() {
-  const GameLogic* b = Battle();
-  return b && (b->_phase == GAME_PHASE::END_LEVEL || b->_phase == GAME_PHASE::MENU);
-}
-
 bool GameLogic::isLose() {
   return isEnd() && !Battle()->_win;
 }
@@ -233,11 +218,6 @@ float GameLogic::dysonSpeed() {
 float GameLogic::GetBossHealth(BOSS_TYPE type) {
   const GameLogic* b = Battle();
   return b && b->curentLevel.bossHealth > 0 ? b->curentLevel.bossHealth : CONST::BOSS_HEALTH(type);
-}
-
-GAME_PHASE GameLogic::phase() {
-  const GameLogic* b = Battle();
-  return b ? b->_phase : GAME_PHASE::MENU;
 }
 
 int GameLogic::levelPoints() {

@@ -105,11 +105,21 @@ class GameLogic : public engine::Component {
   // Ids below -29 are the intro.
   static bool IsIntro() { return _levelLocationNumber < -29; }
 
-  // --- Queries.
+  // --- Queries. (The phase queries are here in the header: every fighter, enemy and button
+  // asks them each frame.)
   static bool inGame();
-  static bool isPause();
-  static bool isStartingLevel();
-  static bool isEnd();
+  static bool isPause() {
+    const GameLogic* b = _this.get();
+    return !b || b->_phase == GAME_PHASE::START_LEVEL || b->_phase == GAME_PHASE::PAUSE;
+  }
+  static bool isStartingLevel() {
+    const GameLogic* b = _this.get();
+    return !b || b->_phase == GAME_PHASE::START_LEVEL;
+  }
+  static bool isEnd() {
+    const GameLogic* b = _this.get();
+    return b && (b->_phase == GAME_PHASE::END_LEVEL || b->_phase == GAME_PHASE::MENU);
+  }
   static bool isLose();
   static bool lifeSpent();
   static BOSS_TYPE bossType();
@@ -131,7 +141,10 @@ class GameLogic : public engine::Component {
   static float dysonSpeed();
   // The level's own boss health when it gives one, else the kind's default.
   static float GetBossHealth(BOSS_TYPE type);
-  static GAME_PHASE phase();
+  static GAME_PHASE phase() {
+    const GameLogic* b = _this.get();
+    return b ? b->_phase : GAME_PHASE::MENU;
+  }
   // The battle score; 0 without a battle.
   static int levelPoints();
   static int killEnemyCount();

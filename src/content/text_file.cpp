@@ -39,6 +39,10 @@ bool IsUtf8(std::string_view s) {
 // Undoes the escapes of one column; false on an unknown escape or a trailing backslash.
 bool Unescape(std::string_view field, std::string& out) {
   out.clear();
+  if (field.find('\\') == std::string_view::npos) {
+    out.assign(field);
+    return true;
+  }
   for (size_t i = 0; i < field.size(); ++i) {
     if (field[i] != '\\') {
       out += field[i];
@@ -101,33 +105,33 @@ TextFile TextFile::Parse(std::string_view contents, std::string label,
     ++lineNumber;
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     if (line.empty() || line.front() == '#') continue;
-    const std::string where = At(file.label_, lineNumber);
+    const auto where = [&] { return At(file.label_, lineNumber); };
     if (!IsUtf8(line)) {
-      errors.push_back(where + "the line is not valid UTF-8");
+      errors.push_back(where() + "the line is not valid UTF-8");
       continue;
     }
     if (!headerSeen) {
       headerSeen = true;
       if (line != TextFileHeader())
-        errors.push_back(where + "the header must read: " + TextFileHeader());
+        errors.push_back(where() + "the header must read: " + TextFileHeader());
       continue;
     }
     const std::vector<std::string_view> parts = SplitTabs(line);
     const std::string id(parts[0]);
     if (parts.size() != kLanguageCount + 1) {
-      errors.push_back(where + "text " + id + " has " + std::to_string(parts.size() - 1) +
+      errors.push_back(where() + "text " + id + " has " + std::to_string(parts.size() - 1) +
                        " language columns instead of " + std::to_string(kLanguageCount));
       continue;
     }
     if (id.empty()) {
-      errors.push_back(where + "the row has no id");
+      errors.push_back(where() + "the row has no id");
       continue;
     }
     TextRow row{id, lineNumber, LocalizedText(std::string())};
     bool ok = true;
     for (int i = 0; i < kLanguageCount; ++i) {
       if (!Unescape(parts[i + 1], row.text.values[i])) {
-        errors.push_back(where + "text " + id + ", column " +
+        errors.push_back(where() + "text " + id + ", column " +
                          std::string(EnumName(static_cast<LANGUAGE>(i))) +
                          ": unknown escape (use \\n, \\t or \\\\)");
         ok = false;
@@ -135,9 +139,9 @@ TextFile TextFile::Parse(std::string_view contents, std::string label,
     }
     if (!ok) continue;
     if (row.text.values[static_cast<int>(LANGUAGE::CHINESE_2)].empty())
-      errors.push_back(where + "text " + id + " has an empty shown (CHINESE_2) column");
+      errors.push_back(where() + "text " + id + " has an empty shown (CHINESE_2) column");
     if (!seen.insert(id).second) {
-      errors.push_back(where + "duplicate text id " + id);
+      errors.push_back(where() + "duplicate text id " + id);
       continue;
     }
     file.rows_.push_back(std::move(row));

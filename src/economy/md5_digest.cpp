@@ -1,34 +1,113 @@
 #include "economy/md5_digest.h"
 
-#include <openssl/evp.h>
+#include <algorithm>
+#include <cstring>
 
-#include "engine/core/log.h"
+namespace {
 
-Md5Digest::Md5Digest() : context_(EVP_MD_CTX_new()) {}
+// The per-step shifts and the sines' integer parts of RFC 1321.
+constexpr std::uint32_t kShift[64] = {7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22, 7, 12, 17, 22,
+                                      5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20, 5, 9,  14, 20,
+                                      4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23, 4, 11, 16, 23,
+                                      6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21, 6, 10, 15, 21};
+constexpr std::uint32_t kSine[64] = {
+    0xd76aa478, 0xe8c7b756, 0x242070db, 0xc1bdceee, 0xf57c0faf, 0x4787c62a, 0xa8304613, 0xfd469501,
+    0x698098d8, 0x8b44f7af, 0xffff5bb1, 0x895cd7be, 0x6b901122, 0xfd987193, 0xa679438e, 0x49b40821,
+    0xf61e2562, 0xc040b340, 0x265e5a51, 0xe9b6c7aa, 0xd62f105d, 0x02441453, 0xd8a1e681, 0xe7d3fbc8,
+    0x21e1cde6, 0xc33707d6, 0xf4d50d87, 0x455a14ed, 0xa9e3e905, 0xfcefa3f8, 0x676f02d9, 0x8d2a4c8a,
+    0xfffa3942, 0x8771f681, 0x6d9d6122, 0xfde5380c, 0xa4beea44, 0x4bdecfa9, 0xf6bb4b60, 0xbebfbc70,
+    0x289b7ec6, 0xeaa127fa, 0xd4ef3085, 0x04881d05, 0xd9d4d039, 0xe6db99e5, 0x1fa27cf8, 0xc4ac5665,
+    0xf4292244, 0x432aff97, 0xab9423a7, 0xfc93a039, 0x655b59c3, 0x8f0ccc92, 0xffeff47d, 0x85845dd1,
+    0x6fa87e4f, 0xfe2ce6e0, 0xa3014314, 0x4e0811a1, 0xf7537e82, 0xbd3af235, 0x2ad7d2bb, 0xeb86d391};
 
-Md5Digest::~Md5Digest() {
-  EVP_MD_CTX_free(context_);
+std::uint32_t RotateLeft(std::uint32_t x, std::uint32_t n) {
+  return (x << n) | (x >> (32 - n));
+}
+
+}  // namespace
+
+void Md5Digest::Reset() {
+  state_ = {0x67452301, 0xefcdab89, 0x98badcfe, 0x10325476};
+  buffered_ = 0;
+  length_ = 0;
+}
+
+void Md5Digest::Block(const std::uint8_t* block) {
+  std::uint32_t words[16];
+  for (int i = 0; i < 16; ++i)
+    words[i] = static_cast<std::uint32_t>(block[i * 4]) |
+               static_cast<std::uint32_t>(block[i * 4 + 1]) << 8 |
+               static_cast<std::uint32_t>(block[i * 4 + 2]) << 16 |
+               static_cast<std::uint32_t>(block[i * 4 + 3]) << 24;
+  std::uint32_t a = state_[0], b = state_[1], c = state_[2], d = state_[3];
+  for (int i = 0; i < 64; ++i) {
+    std::uint32_t f;
+    int g;
+    if (i < 16) {
+      f = (b & c) | (~b & d);
+      g = i;
+    } else if (i < 32) {
+      f = (d & b) | (~d & c);
+      g = (5 * i + 1) % 16;
+    } else if (i < 48) {
+      f = b ^ c ^ d;
+      g = (3 * i + 5) % 16;
+    } else {
+      f = c ^ (b | ~d);
+      g = (7 * i) % 16;
+    }
+    const std::uint32_t next = d;
+    d = c;
+    c = b;
+    b = b + RotateLeft(a + f + kSine[i] + words[g], kShift[i]);
+    a = next;
+  }
+  state_[0] += a;
+  state_[1] += b;
+  state_[2] += c;
+  state_[3] += d;
+}
+
+void Md5Digest::Update(std::string_view bytes) {
+  length_ += bytes.size();
+  const auto* data = reinterpret_cast<const std::uint8_t*>(bytes.data());
+  std::size_t size = bytes.size();
+  while (size > 0) {
+    const std::size_t take = std::min(size, buffer_.size() - buffered_);
+    std::memcpy(buffer_.data() + buffered_, data, take);
+    buffered_ += take;
+    data += take;
+    size -= take;
+    if (buffered_ == buffer_.size()) {
+      Block(buffer_.data());
+      buffered_ = 0;
+    }
+  }
+}
+
+std::array<std::uint8_t, 16> Md5Digest::Finish() {
+  const std::uint64_t bits = length_ * 8;
+  static constexpr std::uint8_t kPadding[64] = {0x80};
+  const std::size_t padding = buffered_ < 56 ? 56 - buffered_ : 120 - buffered_;
+  Update(std::string_view(reinterpret_cast<const char*>(kPadding), padding));
+  std::uint8_t tail[8];
+  for (int i = 0; i < 8; ++i) tail[i] = static_cast<std::uint8_t>(bits >> (8 * i));
+  Update(std::string_view(reinterpret_cast<const char*>(tail), sizeof tail));
+  std::array<std::uint8_t, 16> digest{};
+  for (int i = 0; i < 16; ++i)
+    digest[i] = static_cast<std::uint8_t>(state_[i / 4] >> (8 * (i % 4)));
+  return digest;
 }
 
 std::string Md5Digest::Hex(std::string_view a, std::string_view b, std::string_view c) {
-  unsigned char digest[EVP_MAX_MD_SIZE];
-  unsigned int length = 0;
-  bool ok = context_ != nullptr && EVP_DigestInit_ex(context_, EVP_md5(), nullptr) == 1;
-  for (std::string_view part : {a, b, c}) {
-    ok = ok && EVP_DigestUpdate(context_, part.data(), part.size()) == 1;
-  }
-  ok = ok && EVP_DigestFinal_ex(context_, digest, &length) == 1;
-  if (!ok) {
-    // Without a digest nothing verifies; an empty text equals no stored signature.
-    engine::LogError("MD5 digest unavailable");
-    return {};
-  }
+  Reset();
+  for (std::string_view part : {a, b, c}) Update(part);
   static constexpr char kHex[] = "0123456789abcdef";
   std::string text;
-  text.reserve(length * 2);
-  for (unsigned int i = 0; i < length; ++i) {
-    text += kHex[digest[i] >> 4];
-    text += kHex[digest[i] & 15];
+  text.reserve(32);
+  for (std::uint8_t byte : Finish()) {
+    text += kHex[byte >> 4];
+    text += kHex[byte & 15];
   }
   return text;
 }

@@ -93,6 +93,9 @@ class BasePlant : public engine::Component {
   engine::Ref<AmmoInfo> ammoInfo;
   engine::Ref<engine::Object> mouth;
   engine::Ref<engine::Object> head_;
+  // Where the head's part lies among the parts of the figure (head_turn.cpp), so that the pose
+  // the clip gives it is read by place, not looked up by name in every clip.
+  mutable size_t headPart_ = 0;
   int _ammoCount = 0;
   engine::Ref<ZeroZed> _audio;
   std::vector<engine::Template> gadgets;

@@ -23,6 +23,8 @@ struct Built {
 
 Built grid;
 constexpr int kMaxCells = 128;
+// With this many enemies or fewer, asking each costs less than building the grid.
+constexpr size_t kFewEnemies = 32;
 
 bool Finite(const Orvex::Box& b) {
   return std::isfinite(b.start().x) && std::isfinite(b.start().y) && std::isfinite(b.end().x) &&
@@ -133,6 +135,7 @@ bool EnemyGrid::Candidates(const Reach& reach, std::vector<uint32_t>& out) {
   if (std::isnan(reach.lo.x) || std::isnan(reach.lo.y) || std::isnan(reach.hi.x) ||
       std::isnan(reach.hi.y))
     return false;
+  if (BaseEnemy::all.size() <= kFewEnemies) return false;
   if (!grid.valid || grid.changes != BaseEnemy::hitBoxChanges || grid.size != BaseEnemy::all.size())
     Build();
   out.insert(out.end(), grid.always.begin(), grid.always.end());

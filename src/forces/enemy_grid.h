@@ -47,7 +47,8 @@ class EnemyGrid {
   static void ForEach(const Reach& reach, bool laterToo, Fn&& fn);
 
   // The indices in `all` of the enemies whose boxes may meet `reach`, rising; false when the
-  // grid cannot narrow it (a NaN in the reach, or a reach over most of the field).
+  // grid cannot narrow it (a NaN in the reach, or a reach over most of the field) or need not
+  // (a field of a few enemies).
   static bool Candidates(const Reach& reach, std::vector<uint32_t>& out);
 
  private:

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "engine/anim/animation.h"
 #include "engine/core/object.h"
@@ -62,7 +64,16 @@ float ClipAngle(const BasePlant& plant) {
   const engine::Object* head = plant.head_.get();
   const engine::Animation* anim = plant.anim.get();
   if (!head || !anim) return 0;
-  return anim->PoseOf(head->name()).angle;
+  const std::string& name = head->name();
+  const engine::Figure* figure = anim->figure().get();
+  if (!figure) return anim->PoseOf(name).angle;
+  size_t& at = plant.headPart_;
+  const std::vector<engine::FigurePart>& parts = figure->parts;
+  if (at >= parts.size() || parts[at].id != name)
+    at = static_cast<size_t>(
+        std::find_if(parts.begin(), parts.end(), [&](const auto& p) { return p.id == name; }) -
+        parts.begin());
+  return (at < parts.size() ? anim->PoseOf(at, name) : anim->PoseOf(name)).angle;
 }
 
 void Apply(BasePlant& plant, float angle, float c) {

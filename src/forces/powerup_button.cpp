@@ -105,8 +105,6 @@ void PowerupButton::Tick() {
     Redraw();
   }
   const bool blocked = GameLogic::isEnd() || GameLogic::isStartingLevel() || _count < 0;
-  const int enemies = static_cast<int>(std::count_if(BaseEnemy::all.begin(), BaseEnemy::all.end(),
-                                                     [](const auto& ref) { return bool(ref); }));
   const bool paused = GameLogic::isPause();
   const float dt = time().deltaTime;
   bool disabled = blocked;
@@ -124,9 +122,6 @@ void PowerupButton::Tick() {
     default:
       break;
   }
-  const bool hintHolds =
-      HintHolds(id, enemies, Fertilizer::GetCount(), Upgrade::GetSpec(ANNIHILATION),
-                Upgrade::GetSpec(UNTOUCHABLE), disabled);
   engine::Button* b = button.get();
   if (b && b->interactable() == disabled) {
     if (disabled) b->colors.disabledColor = _count < 0 ? kLockedColor : kDisabledColor;
@@ -136,7 +131,14 @@ void PowerupButton::Tick() {
   if (paused) return;
   _time += dt;
   const bool usable = b && b->interactable();
-  if (_time > CONST::SPEC_FLASH_PERIOD && hintHolds && usable) {
+  // The field is looked at only when a flash is due.
+  const auto hintHolds = [&] {
+    const int enemies = static_cast<int>(std::count_if(BaseEnemy::all.begin(), BaseEnemy::all.end(),
+                                                       [](const auto& ref) { return bool(ref); }));
+    return HintHolds(id, enemies, Fertilizer::GetCount(), Upgrade::GetSpec(ANNIHILATION),
+                     Upgrade::GetSpec(UNTOUCHABLE), disabled);
+  };
+  if (_time > CONST::SPEC_FLASH_PERIOD && usable && hintHolds()) {
     _time = -CONST::SPEC_FLASH_TIME;
     if (engine::Object* f = flash.get()) f->SetActive(true);
   }

@@ -322,6 +322,15 @@ void GameMenuView::Layout() {
     row->GetComponent<engine::RectTransform>()->anchoredPosition.x = span.offset + span.width / 2;
 }
 
+Object* GameMenuView::Find(Object& under, const char* name, Found& found) {
+  if (found.under.get() != &under || found.version != under.treeVersion()) {
+    found.under = &under;
+    found.version = under.treeVersion();
+    found.child = under.Find(name);
+  }
+  return found.child.get();
+}
+
 void GameMenuView::RefreshWaves() {
   const GameMenu* m = menu.get();
   Object* row = waveRow.get();
@@ -337,9 +346,10 @@ void GameMenuView::RefreshWaves() {
     shownWaves_ = m->_waves;
   }
   // A wave the front has reached shows a grey pennant.
+  pennants_.resize(waveMarks.size());
   for (size_t i = 0; i < waveMarks.size() && i < shownWaves_.size(); ++i) {
     Object* mark = waveMarks[i].get();
-    Object* pennant = mark ? mark->Find("Pennant") : nullptr;
+    Object* pennant = mark ? Find(*mark, "Pennant", pennants_[i]) : nullptr;
     if (auto* shape = pennant ? pennant->GetComponent<engine::UiPolygon>() : nullptr)
       shape->color = m->_progressCurrent <= shownWaves_[i] + 1e-4f ? kWavePassed : kWaveComing;
   }
@@ -361,13 +371,15 @@ void GameMenuView::RefreshCarrots() {
           &MakeCarrotMark(*row, static_cast<int>(k), m->_carrotChecks[k].anchoredPosition));
   }
   row->SetActive(!carrotMarks.empty());
+  carrotParts_.resize(carrotMarks.size());
   for (size_t k = 0; k < carrotMarks.size(); ++k) {
     Object* mark = carrotMarks[k].get();
-    Object* check = mark ? mark->Find("Check") : nullptr;
+    std::array<Found, 3>& parts = carrotParts_[k];
+    Object* check = mark ? Find(*mark, "Check", parts[0]) : nullptr;
     if (!check) continue;
     const GameMenu::CarrotCheck& state = m->_carrotChecks[k];
     check->SetActive(state.shown);
-    if (Object* killed = check->Find("Killed")) killed->SetActive(state.sprite == 0);
-    if (Object* escaped = check->Find("Escaped")) escaped->SetActive(state.sprite == 1);
+    if (Object* killed = Find(*check, "Killed", parts[1])) killed->SetActive(state.sprite == 0);
+    if (Object* escaped = Find(*check, "Escaped", parts[2])) escaped->SetActive(state.sprite == 1);
   }
 }

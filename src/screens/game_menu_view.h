@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -77,8 +78,19 @@ class GameMenuView : public engine::Component {
   void Refresh();
 
  private:
+  // A child found by name under a part, kept while nothing below that part changes.
+  struct Found {
+    engine::Ref<engine::Object> under;
+    std::uint64_t version = 0;
+    engine::Ref<engine::Object> child;
+  };
+  static engine::Object* Find(engine::Object& under, const char* name, Found& found);
+
   void Layout();
   void RefreshWaves();
   void RefreshCarrots();
   std::vector<float> shownWaves_;
+  std::vector<Found> pennants_;
+  // For each carrot mark: its check, and the check's two pictures.
+  std::vector<std::array<Found, 3>> carrotParts_;
 };

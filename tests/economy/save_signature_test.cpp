@@ -45,6 +45,18 @@ TEST(Md5DigestTest, KnownAnswer) {
   EXPECT_EQ(md5.Hex("abc"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(md5.Hex("a", "b", "c"), "900150983cd24fb0d6963f7d28e17f72");
   EXPECT_EQ(md5.Hex(""), "d41d8cd98f00b204e9800998ecf8427e");
+  EXPECT_EQ(md5.Hex("message digest"), "f96b697d7cb7938d525a2f31aaf161d0");
+  EXPECT_EQ(md5.Hex("1234567890123456789012345678901234567890",
+                    "1234567890123456789012345678901234567890"),
+            "57edf4a22be3c955ac49da2e2107b67a");
+  // Lengths about the padding's and the blocks' edges.
+  const std::pair<std::size_t, const char*> runs[] = {
+      {55, "ef1772b6dff9a122358552954ad0df65"}, {56, "3b0c8ac703f828b04c6c197006d17218"},
+      {63, "b06521f39153d618550606be297466d5"}, {64, "014842d480b571495a4a0363793f7367"},
+      {65, "c743a45e0d2e6a95cb859adae0248435"}, {119, "8a7bd0732ed6a28ce75f6dabc90e1613"},
+      {120, "5f61c0ccad4cac44c75ff505e1f1e537"}};
+  for (const auto& [length, digest] : runs)
+    EXPECT_EQ(md5.Hex(std::string(length, 'a')), digest) << length << " bytes";
 }
 
 TEST_F(SignatureTest, FirstRunWritesTheDefaultsSignedAtOnce) {

@@ -3,7 +3,9 @@
 // back from a screen point.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cctype>
+#include <cstdint>
 #include <ostream>
 #include <string>
 
@@ -54,8 +56,6 @@ void PrintTo(const PlaceCase& c, std::ostream* out) {
 }
 
 class UiPlace : public UiRect, public testing::WithParamInterface<PlaceCase> {};
-
-}  // namespace
 
 TEST_F(UiRect, TheCanvasCoversTheScreenAtItsScale) {
   const RectTransform& rt = *canvas->GetComponent<RectTransform>();
@@ -184,3 +184,38 @@ TEST_F(UiRect, ScaleShrinksAboutThePivotAndScreenPointsComeBack) {
   popup.transform().SetLocalScale({0, 0, 0});  // a popup at the start of its scale-in
   EXPECT_FALSE(button.ScreenPointToLocal({640, 360}, local));
 }
+
+TEST_F(UiRect, ThePlaceMatrixIsTheTransformsOwnToTheLastBit) {
+  RectTransform& part = Make("part");
+  part.anchorMin = {0.25f, 0.25f};
+  part.anchorMax = {0.75f, 0.75f};
+  part.anchoredPosition = {12.5f, -3};
+  const Rect parent{-640, -360, 1280, 720};
+  struct Case {
+    float turn;
+    Vec3 scale;
+  };
+  // No turn, a turn of -0 (whose sines differ in sign), a real turn; plain, mirrored and flat
+  // scales.
+  for (const Case& c : {Case{0, {1, 1, 1}}, Case{0, {-1, 0.5f, 0}}, Case{-0.0f, {2, -3, 1}},
+                        Case{30, {1, 1, 1}}, Case{-45, {0.5f, -2, 1}}}) {
+    part.transform().SetLocalEulerAngles({0, 0, c.turn});
+    part.transform().SetLocalScale(c.scale);
+    const Affine got = part.LocalMatrixIn(parent);
+    const Vec2 size{parent.width, parent.height};
+    const Vec2 at = Vec2{parent.x, parent.y} + Vec2::Scale(part.anchorMin, size) +
+                    Vec2::Scale(Vec2::Scale(part.anchorMax - part.anchorMin, size), part.pivot) +
+                    part.anchoredPosition;
+    const Affine want =
+        Affine::TRS({at, 0}, {0, 0, part.transform().localEulerAngles().z}, c.scale);
+    for (int i = 0; i < 3; ++i)
+      for (int j = 0; j < 3; ++j)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(want.m[i][j]),
+                  std::bit_cast<std::uint32_t>(got.m[i][j]))
+            << "turn " << c.turn << " at " << i << "," << j;
+    EXPECT_EQ(want.t.x, got.t.x);
+    EXPECT_EQ(want.t.y, got.t.y);
+  }
+}
+
+}  // namespace

@@ -20,10 +20,6 @@ World& Component::world() const {
   return object_->world();
 }
 
-const FrameTime& Component::time() const {
-  return object_->world().time();
-}
-
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled) return;
   enabled_ = enabled;

@@ -37,7 +37,7 @@ class Component {
   Object& object() const { return *object_; }
   Transform& transform() const;
   World& world() const;
-  const FrameTime& time() const;
+  const FrameTime& time() const { return *time_; }
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -96,6 +96,7 @@ class Component {
   void RunDueInvokes(float now);
 
   Object* object_ = nullptr;
+  const FrameTime* time_ = nullptr;  // its world's clock
   HandleId handle_;
   std::uint64_t sequence_ = 0;  // creation order
   bool enabled_ = true;

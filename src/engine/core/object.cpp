@@ -26,7 +26,9 @@ bool Object::IsLive(const Component& c) {
 void Object::Attach(std::unique_ptr<Component> component) {
   Component& c = *component;
   c.object_ = this;
+  c.time_ = &world_.time();
   components_.push_back(std::move(component));
+  ForgetFound();
   world_.Register(c);
 }
 

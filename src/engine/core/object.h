@@ -6,13 +6,17 @@
 // (the sibling index is the UI draw order). Destroying an object destroys its children.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/handle.h"
 #include "engine/core/transform.h"
 
@@ -72,15 +76,23 @@ class Object {
   // The first live component of type T (or derived from it) on this object.
   template <class T>
   T* GetComponent() const {
+    const std::type_info* type = &typeid(T);
+    for (const Found& f : found_)
+      if (f.type == type) return static_cast<T*>(f.component);
+    T* found = nullptr;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) return t;
-    return nullptr;
+      if (auto* t = ComponentCast<T>(c.get()); t && IsLive(*c)) {
+        found = t;
+        break;
+      }
+    found_[nextFound_++ % found_.size()] = {type, const_cast<std::remove_cv_t<T>*>(found)};
+    return found;
   }
   template <class T>
   std::vector<T*> GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && IsLive(*c)) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && IsLive(*c)) out.push_back(t);
     return out;
   }
   // Depth-first from this object; inactive objects only with `includeInactive`.
@@ -129,6 +141,11 @@ class Object {
   }
   static bool IsLive(const Component& c);
   void Attach(std::unique_ptr<Component> component);
+  // Called whenever a component comes or goes: the answers of GetComponent no longer hold.
+  void ForgetFound() const {
+    found_ = {};
+    nextFound_ = 0;
+  }
   void UpdateHierarchyActive(bool parentActive);
   void TouchTree() {
     for (Object* o = this; o; o = o->parent_) ++o->treeVersion_;
@@ -146,6 +163,14 @@ class Object {
   std::vector<Object*> children_;
   std::uint64_t treeVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
+  // The last few answers of GetComponent (the component as the type asked for, or nullptr for
+  // none), so that the many lookups a frame makes of the same few types cost nothing.
+  struct Found {
+    const std::type_info* type;
+    void* component;
+  };
+  mutable std::array<Found, 4> found_{};
+  mutable std::uint8_t nextFound_ = 0;
   HandleId handle_;
 };
 

@@ -106,7 +106,7 @@ void World::Register(Component& c) {
   c.sequence_ = nextSequence_++;
   c.slot_ = static_cast<std::uint32_t>(components_.size());
   components_.push_back(&c);
-  for (auto& bits : steps_) bits.resize((components_.size() + 63) / 64);
+  SizeSteps(components_.size(), false);
   for (int kind = 0; kind < static_cast<int>(steps_.size()); ++kind) SetStep(kind, c.slot_, false);
   if (buildDepth_ > 0) {
     buildQueue_.push_back(&c);
@@ -116,8 +116,11 @@ void World::Register(Component& c) {
   }
 }
 
-const World::TypeList& World::Indexed(std::type_index type, TypeTest test) const {
-  TypeIndex& index = typeIndex_[type];
+const World::TypeList& World::Indexed(const std::type_info& type, TypeTest test) const {
+  auto& recent = recentTypes_[(reinterpret_cast<std::uintptr_t>(&type) >> 4) % recentTypes_.size()];
+  if (recent.first != &type) recent = {&type, &typeIndex_[&type]};
+  TypeIndex& index = *recent.second;
+  if (components_.empty() || components_.back()->sequence_ <= index.seen) return index.items;
   // The components are in creation order: only those made since the last look are new.
   auto from =
       std::upper_bound(components_.begin(), components_.end(), index.seen,
@@ -139,16 +142,43 @@ void World::UpdateSteps(Component& c) {
     SetStep(kind, c.slot_, running && !(c.emptySteps_ & (1u << kind)));
 }
 
-size_t World::NextStep(int kind, size_t from, size_t n) const {
-  if (from >= n) return n;
-  const std::vector<std::uint64_t>& words = steps_[kind];
-  size_t w = from >> 6;
-  std::uint64_t bits = words[w] & (~std::uint64_t{0} << (from & 63));
-  while (!bits) {
-    if (++w >= words.size() || (w << 6) >= n) return n;
-    bits = words[w];
+void World::SizeSteps(size_t count, bool shrunk) {
+  const size_t words = (count + 63) / 64;
+  for (int kind = 0; kind < static_cast<int>(steps_.size()); ++kind) {
+    std::vector<std::uint64_t>& bits = steps_[kind];
+    std::vector<std::uint64_t>& summary = stepWords_[kind];
+    if (!shrunk) {
+      bits.resize(words);
+      summary.resize((words + 63) / 64);
+      continue;
+    }
+    bits.resize(words);
+    // Clear the bits past the last component (left over from the moved ones).
+    if (count % 64) bits.back() &= (std::uint64_t{1} << (count % 64)) - 1;
+    summary.assign((words + 63) / 64, 0);
+    for (size_t w = 0; w < words; ++w)
+      if (bits[w]) summary[w >> 6] |= std::uint64_t{1} << (w & 63);
   }
-  return std::min(n, (w << 6) + static_cast<size_t>(std::countr_zero(bits)));
+}
+
+size_t World::NextStepAfter(int kind, size_t w, size_t n) const {
+  const std::vector<std::uint64_t>& words = steps_[kind];
+  const std::vector<std::uint64_t>& summary = stepWords_[kind];
+  for (;;) {
+    // The next word with a bit set, 64 words at a time.
+    const size_t next = w + 1;
+    size_t s = next >> 6;
+    if (s >= summary.size()) return n;
+    std::uint64_t marks = summary[s] & (~std::uint64_t{0} << (next & 63));
+    while (!marks) {
+      if (++s >= summary.size()) return n;
+      marks = summary[s];
+    }
+    w = (s << 6) + static_cast<size_t>(std::countr_zero(marks));
+    if (w >= words.size() || (w << 6) >= n) return n;
+    if (const std::uint64_t bits = words[w])
+      return std::min(n, (w << 6) + static_cast<size_t>(std::countr_zero(bits)));
+  }
 }
 
 void World::EndBuild() {
@@ -208,6 +238,7 @@ void World::RemoveComponentNow(Component& c) {
     c.OnDeactivate();
   }
   c.removed_ = true;
+  c.object_->ForgetFound();
   if (c.created_) c.OnRemove();
   c.StopAllRoutines();
   c.invokes_.clear();
@@ -416,11 +447,7 @@ void World::Compact() {
     ++kept;
   }
   components_.resize(kept);
-  for (int kind = 0; kind < static_cast<int>(steps_.size()); ++kind) {
-    steps_[kind].resize((kept + 63) / 64);
-    // Clear the bits past the last component (left over from the moved ones).
-    if (kept % 64) steps_[kind].back() &= (std::uint64_t{1} << (kept % 64)) - 1;
-  }
+  SizeSteps(kept, true);
   for (auto& [type, index] : typeIndex_)
     std::erase_if(index.items, [](const auto& item) { return item.first->removed_; });
   std::erase_if(startQueue_, [](Component* c) { return c->removed_; });

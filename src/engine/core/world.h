@@ -15,12 +15,14 @@
 // Only components whose OnFirstFrame has run get PhysicsTick, Tick and LateTick.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
-#include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -81,16 +83,16 @@ class World {
   template <class T>
   std::vector<T*> FindAll(bool includeInactive = false) const {
     std::vector<T*> out;
-    const auto& all = Indexed(typeid(T), [](Component* c) -> void* { return dynamic_cast<T*>(c); });
+    const auto& all = Indexed(typeid(T), [](Component* c) -> void* { return ComponentCast<T>(c); });
     for (const auto& [c, t] : all)
       if (IsLive(*c, includeInactive)) out.push_back(static_cast<T*>(t));
     return out;
   }
   template <class T>
   T* FindFirst(bool includeInactive = false) const {
-    for (Component* c : components_)
-      if (c && IsLive(*c, includeInactive))
-        if (auto* t = dynamic_cast<T*>(c)) return t;
+    const auto& all = Indexed(typeid(T), [](Component* c) -> void* { return ComponentCast<T>(c); });
+    for (const auto& [c, t] : all)
+      if (IsLive(*c, includeInactive)) return static_cast<T*>(t);
     return nullptr;
   }
 
@@ -144,7 +146,7 @@ class World {
   // does not ask the type of every component.
   using TypeTest = void* (*)(Component*);
   using TypeList = std::vector<std::pair<Component*, void*>>;
-  const TypeList& Indexed(std::type_index type, TypeTest test) const;
+  const TypeList& Indexed(const std::type_info& type, TypeTest test) const;
   void Register(Component& c);
   void BeginBuild() { ++buildDepth_; }
   void EndBuild();
@@ -179,18 +181,41 @@ class World {
   // with none, and those switched off, cost it nothing.
   static constexpr int kPhysicsTick = 0, kTick = 1, kLateTick = 2, kScheduled = 3;
   std::array<std::vector<std::uint64_t>, 4> steps_;
+  // For each kind, one bit per word of `steps_`: whether that word has a bit set, so that the
+  // frame skips 64 words of components with nothing to run at a time.
+  std::array<std::vector<std::uint64_t>, 4> stepWords_;
   void SetStep(int kind, size_t i, bool on) {
-    std::uint64_t& word = steps_[kind][i >> 6];
+    const size_t w = i >> 6;
+    std::uint64_t& word = steps_[kind][w];
     const std::uint64_t bit = std::uint64_t{1} << (i & 63);
     word = on ? word | bit : word & ~bit;
+    std::uint64_t& summary = stepWords_[kind][w >> 6];
+    const std::uint64_t wordBit = std::uint64_t{1} << (w & 63);
+    summary = word ? summary | wordBit : summary & ~wordBit;
   }
-  // The first place at or after `from` (and before `n`) whose bit is set, or `n`.
-  size_t NextStep(int kind, size_t from, size_t n) const;
+  // Sizes the step bits for `count` components: grown with clear bits, or (`shrunk`) cut after
+  // the components moved down.
+  void SizeSteps(size_t count, bool shrunk);
+  // The first place at or after `from` (and before `n`) whose bit is set, or `n`. Here in the
+  // header: the frame asks it once for each component it runs.
+  size_t NextStep(int kind, size_t from, size_t n) const {
+    if (from >= n) return n;
+    const size_t w = from >> 6;
+    const std::uint64_t bits = steps_[kind][w] & (~std::uint64_t{0} << (from & 63));
+    if (!bits) return NextStepAfter(kind, w, n);
+    return std::min(n, (w << 6) + static_cast<size_t>(std::countr_zero(bits)));
+  }
+  // The first set place in a word after word `w`, or `n`.
+  size_t NextStepAfter(int kind, size_t w, size_t n) const;
   struct TypeIndex {
     std::uint64_t seen = 0;  // the creation number of the last component looked at
     TypeList items;
   };
-  mutable std::unordered_map<std::type_index, TypeIndex> typeIndex_;
+  // By the address of the type's information (a type has one in the program; were there two,
+  // each would keep a list of its own, the same).
+  mutable std::unordered_map<const std::type_info*, TypeIndex> typeIndex_;
+  // The lists asked for last, by type, in front of the map (its entries never move or go).
+  mutable std::array<std::pair<const std::type_info*, TypeIndex*>, 8> recentTypes_{};
   // Removed objects and components are freed in batches (when many have gone, and whenever a
   // scene unloads), so that a frame in which one shot ends does not walk every object.
   int removedSinceCompact_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/component_cast.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
 #include "engine/input/base_input_module.h"
@@ -95,13 +96,6 @@ bool EventSystem::IsPointerOverGameObject(int pointerId) const {
   return m && m->IsPointerOverGameObject(pointerId);
 }
 
-std::vector<BaseInputModule*> EventSystem::Modules() const {
-  std::vector<BaseInputModule*> out;
-  for (BaseInputModule* m : object().GetComponents<BaseInputModule>())
-    if (m->isActiveAndEnabled()) out.push_back(m);
-  return out;
-}
-
 void EventSystem::ChangeModule(BaseInputModule* module) {
   if (currentModule_.get() == module) return;
   if (BaseInputModule* old = currentModule_.get()) old->DeactivateModule();
@@ -111,12 +105,15 @@ void EventSystem::ChangeModule(BaseInputModule* module) {
 
 void EventSystem::ProcessFrame() {
   if (current() != this || !isActiveAndEnabled()) return;
-  std::vector<BaseInputModule*> modules = Modules();
+  std::vector<Ref<BaseInputModule>>& refs = frameModules_;
+  refs.clear();
+  for (const auto& c : object().components())
+    if (auto* m = ComponentCast<BaseInputModule>(c.get()); m && m->isActiveAndEnabled())
+      refs.emplace_back(m);
   if (BaseInputModule* m = currentModule_.get();
-      m && std::find(modules.begin(), modules.end(), m) == modules.end())
+      m && std::none_of(refs.begin(), refs.end(), [m](const auto& r) { return r.get() == m; }))
     ChangeModule(nullptr);
 
-  std::vector<Ref<BaseInputModule>> refs(modules.begin(), modules.end());
   for (const auto& r : refs)
     if (BaseInputModule* m = r.get()) m->UpdateModule();
 

@@ -49,7 +49,6 @@ class EventSystem : public Component {
  private:
   static std::vector<Ref<EventSystem>>& Systems();
   static void RunCurrent();
-  std::vector<BaseInputModule*> Modules() const;
   void ChangeModule(BaseInputModule* module);
   void Leave();
 
@@ -57,6 +56,8 @@ class EventSystem : public Component {
   Ref<BaseInputModule> currentModule_;
   bool selecting_ = false;
   std::unique_ptr<BaseEventData> selectionData_;
+  // The modules of the frame being processed (kept to spare a list a frame).
+  std::vector<Ref<BaseInputModule>> frameModules_;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/ui/canvas.h"
 
+#include "engine/core/component.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -18,8 +19,11 @@ Affine Scale(float s) {
 
 void Visit(const Object& object, const Rect& rect, const Affine& toCanvas,
            const Canvas::GraphicVisitor& visit) {
-  for (Graphic* g : object.GetComponents<Graphic>())
-    if (g->isActiveAndEnabled()) visit(*g, toCanvas, rect);
+  // By place: a visit that adds a component to the object must not move the list under us.
+  const auto& components = object.components();
+  for (size_t i = 0, n = components.size(); i < n; ++i)
+    if (Graphic* g = ComponentCast<Graphic>(components[i].get()); g && g->isActiveAndEnabled())
+      visit(*g, toCanvas, rect);
   for (Object* child : object.children()) {
     if (!child->activeInHierarchy()) continue;
     if (const RectTransform* rt = child->GetComponent<RectTransform>())

@@ -1,6 +1,8 @@
 #include "engine/ui/rect_transform.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
 #include "engine/core/object.h"
 #include "engine/ui/canvas.h"
@@ -62,7 +64,19 @@ Affine RectTransform::LocalMatrixIn(const Rect& parentRect) const {
   const Vec2 areaSize = Vec2::Scale(anchorMax - anchorMin, parentSize);
   const Vec2 at = areaMin + Vec2::Scale(areaSize, pivot) + anchoredPosition;
   const Transform& t = transform();
-  return Affine::TRS({at, 0}, {0, 0, t.localEulerAngles().z}, t.localScale());
+  const float turn = t.localEulerAngles().z;
+  if (std::bit_cast<std::uint32_t>(turn) != 0)
+    return Affine::TRS({at, 0}, {0, 0, turn}, t.localScale());
+  // Most of the UI is not turned: the same matrix as Affine::TRS makes for a turn of +0, without
+  // working out the sines and cosines of nothing for every part of every visit.
+  static const Affine unturned = Affine::TRS({0, 0, 0}, {0, 0, 0}, {1, 1, 1});
+  const Vec3 scale = t.localScale();
+  const float s[3] = {scale.x, scale.y, scale.z};
+  Affine a;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) a.m[i][j] = unturned.m[i][j] * s[j];
+  a.t = {at, 0};
+  return a;
 }
 
 void RectTransform::Frame(const Object& object, Rect& rect, Affine& toCanvas) {
