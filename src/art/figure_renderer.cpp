@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "art/art_library.h"
 #include "art/figure_art.h"
@@ -44,6 +45,12 @@ engine::Object* FindNamed(const engine::Object& root, const std::string& name) {
 }
 
 }  // namespace
+
+// A bone may outlive its drawing: it keeps the place it was owed. (Owed bones are alive, and
+// stale, so placing them touches nothing else.)
+FigureRenderer::~FigureRenderer() {
+  SettleBones();
+}
 
 void FigureRenderer::SetPartOffset(const std::string& part, engine::Vec2 offset) {
   if (offset == engine::Vec2{})
@@ -89,6 +96,7 @@ void FigureRenderer::SetPartHidden(const std::string& part, bool hidden) {
 }
 
 void FigureRenderer::SetPartAngle(const std::string& part, std::optional<float> degrees) {
+  SettleBones();  // owed bones were posed with the angles before
   if (degrees)
     angles_[part] = *degrees;
   else
@@ -102,24 +110,41 @@ const std::shared_ptr<const engine::Figure>& FigureRenderer::figure() const {
 
 engine::Animation* FigureRenderer::Anim() const {
   if (engine::Animation* anim = anim_.get()) return anim;
+  // Most objects without a clip player (the shots) never get one: ask again only when the
+  // object's components changed (one added last, or the removed ones cleared away).
+  const auto& components = object().components();
+  const engine::HandleId last =
+      components.empty() ? engine::HandleId{} : components.back()->handleId();
+  if (components.size() == animAskedCount_ && last == animAskedLast_) return nullptr;
   engine::Animation* anim = object().GetComponent<engine::Animation>();
   anim_ = anim;
+  animAskedCount_ = anim ? 0 : components.size();
+  animAskedLast_ = anim ? engine::HandleId{} : last;
   return anim;
 }
 
 void FigureRenderer::Resolve() const {
-  std::shared_ptr<const engine::Figure> figure;
-  if (auto* anim = Anim(); anim && anim->figure())
-    figure = anim->figure();
-  else if (!figureName.empty())
-    figure =
-        figure_ && figure_->name == figureName ? figure_ : engine::FigureLibrary::Get(figureName);
-  if (figure != figure_ || (figure && !art_)) {
-    figure_ = figure;
-    art_ = figure ? FigureArtLibrary::Get(figure->name) : nullptr;
-    lastPose_.clear();
-    ResolveParts();
-  }
+  if (const engine::Animation* anim = Anim(); anim && anim->figure())
+    Adopt(anim->figure());
+  else if (figureName.empty())
+    Adopt(nullptr);
+  else if (figure_ && figure_->name == figureName)
+    Adopt(figure_);
+  else
+    Adopt(engine::FigureLibrary::Get(figureName));
+}
+
+void FigureRenderer::Adopt(const std::shared_ptr<const engine::Figure>& figure) const {
+  if (figure == figure_ && (!figure || art_)) return;
+  std::shared_ptr<const engine::Figure> adopted = figure;  // `figure` may be `figure_` itself
+  SettleBones();  // owed bones are posed on the figure they were owed on
+  figure_ = std::move(adopted);
+  art_ = figure_ ? FigureArtLibrary::Get(figure_->name) : nullptr;
+  lastPose_.clear();
+  clips_.Clear();
+  owns_.clear();
+  roundKnown_ = false;
+  ResolveParts();
 }
 
 void FigureRenderer::ResolveParts() const {
@@ -173,7 +198,7 @@ engine::Object* FigureRenderer::Bone(const std::string& part, bool create) {
 }
 
 bool FigureRenderer::AnyClipPlaying() const {
-  const auto* anim = Anim();
+  const auto* anim = anim_.get();  // Resolve has just looked it up
   if (!anim || !anim->figure()) return false;
   return anim->anyWeighted();
 }
@@ -181,19 +206,28 @@ bool FigureRenderer::AnyClipPlaying() const {
 const FigureRenderer::Posed& FigureRenderer::PoseOf(const engine::Figure& figure,
                                                     size_t index) const {
   Posed& out = posed_[index];
-  if (out.done) return out;
-  out.done = true;  // also stops a loop of parents
+  if (out.round == poseRound_) return out;
+  out.round = poseRound_;  // also stops a loop of parents
   const engine::FigurePart& part = figure.parts[index];
-  engine::PartPose pose = lastPose_[index];
+  engine::PartPose pose = Sampled(index);
   if (!angles_.empty())
     if (auto it = angles_.find(part.id); it != angles_.end()) pose.angle = it->second;
-  if (const engine::Object* bone = bones_[index]) {
-    const engine::Transform& t = bone->transform();
-    pose.angle += t.localEulerAngles().z;
-    pose.scale = engine::Vec2::Scale(pose.scale, t.localScale().xy());
+  if (bones_[index]) {
+    pose.angle += boneTurns_[index];
+    pose.scale = engine::Vec2::Scale(pose.scale, boneScales_[index]);
   }
-  out.local = Translate(part.pivot + pose.offset) * RotateScale(pose.angle, pose.scale) *
-              Translate(-part.pivot);
+  // A part's own matrix is a function of these five numbers alone: kept while they stay the
+  // same (a part no clip moves, the upgrade parts).
+  const float key[5] = {pose.angle, pose.offset.x, pose.offset.y, pose.scale.x, pose.scale.y};
+  if (owns_.size() != posed_.size()) owns_.assign(posed_.size(), Own{});
+  Own& own = owns_[index];
+  if (!own.known || std::memcmp(own.key, key, sizeof key) != 0) {
+    own.local = Translate(part.pivot + pose.offset) * RotateScale(pose.angle, pose.scale) *
+                Translate(-part.pivot);
+    std::memcpy(own.key, key, sizeof key);
+    own.known = true;
+  }
+  out.local = own.local;
   out.visible = pose.visible && (hidden_.empty() || !hidden_.count(part.id));
   if (const int p = parents_[index]; p >= 0) {
     const Posed& parent = PoseOf(figure, static_cast<size_t>(p));
@@ -209,20 +243,76 @@ void FigureRenderer::SampleClips(const engine::Figure& figure) const {
     for (size_t i = 0; i < figure.parts.size(); ++i)
       if (const FigureArtPart* p = art_ ? art_->Part(figure.parts[i].id) : nullptr)
         lastPose_[i].visible = !p->hidden;
+    sampledRound_.assign(figure.parts.size(), clipRound_);
   }
   if (AnyClipPlaying()) {
-    const auto* anim = Anim();
-    const bool same = anim->figure().get() == &figure;
-    for (size_t i = 0; i < figure.parts.size(); ++i)
-      lastPose_[i] = same ? anim->PoseOf(i, figure.parts[i].id) : anim->PoseOf(figure.parts[i].id);
+    clips_.Take(*anim_.get(), figure);
+    ++clipRound_;
   }
 }
 
+const engine::PartPose& FigureRenderer::Sampled(size_t index) const {
+  if (sampledRound_[index] != clipRound_) {
+    lastPose_[index] = clips_.PoseOf(index);
+    sampledRound_[index] = clipRound_;
+  }
+  return lastPose_[index];
+}
+
+void FigureRenderer::KeepBones() const {
+  boneTurns_.resize(bones_.size());
+  boneScales_.resize(bones_.size());
+  for (size_t i = 0; i < bones_.size(); ++i)
+    if (const engine::Object* bone = bones_[i]) {
+      const engine::Transform& t = bone->transform();
+      boneTurns_[i] = t.localEulerAngles().z;
+      boneScales_[i] = t.localScale().xy();
+    }
+}
+
+void FigureRenderer::PoseAll(const engine::Figure& figure) const {
+  KeepBones();
+  posed_.resize(figure.parts.size());
+  ++poseRound_;
+  for (size_t i = 0; i < figure.parts.size(); ++i) PoseOf(figure, i);
+}
+
 void FigureRenderer::Pose(const engine::Figure& figure) const {
+  SettleBones();
   SampleClips(figure);
   ResolveBones();
-  posed_.assign(figure.parts.size(), Posed{});
-  for (size_t i = 0; i < figure.parts.size(); ++i) PoseOf(figure, i);
+  PoseAll(figure);
+}
+
+bool FigureRenderer::BonesMayWait() const {
+  for (const engine::Object* bone : bones_)
+    if (bone && (bone->parent() != &object() ||
+                 (bone->transform().owed() && bone->transform().placer() != this)))
+      return false;
+  return true;
+}
+
+void FigureRenderer::SettleBones() const {
+  while (!owing_.empty()) owing_.back()->Settle();
+}
+
+void FigureRenderer::Place(engine::Transform& bone, int part) {
+  Forget(bone);
+  const size_t i = static_cast<size_t>(part);
+  const engine::Vec2 p = figure_->parts[i].pivot;
+  const engine::Vec3 world = (roundToWorld_ * PoseOf(*figure_, i).local).Apply({p.x, p.y, 0});
+  if (!roundInverseKnown_) {
+    roundInverse_ = roundWorld_.Inverse();  // what the actor's transform keeps as its inverse
+    roundInverseKnown_ = true;
+  }
+  bone.SetLocalPosition(roundInverse_.Apply(world));
+}
+
+void FigureRenderer::Forget(engine::Transform& bone) {
+  const auto it = std::find(owing_.begin(), owing_.end(), &bone);
+  if (it == owing_.end()) return;
+  *it = owing_.back();
+  owing_.pop_back();
 }
 
 engine::Affine FigureRenderer::FigureToWorld(const engine::Figure& figure) const {
@@ -246,12 +336,39 @@ std::optional<engine::Vec3> FigureRenderer::PartWorldPoint(
 void FigureRenderer::LateTick() {
   Resolve();
   if (!figure_) return;
+  // Bones found anew: the old ones get what they are owed first.
+  if (!bonesKnown_ || bonesOf_ != object().treeVersion()) SettleBones();
   ResolveBones();
-  if (!anyBone_) {
-    SampleClips(*figure_);  // nothing to move: only the pose a stopped player keeps
+  const bool wait = anyBone_ && BonesMayWait();
+  // Bones still owed from the last late step were not read since: they are owed anew below.
+  if (!wait) SettleBones();
+  SampleClips(*figure_);  // with no bone: only the pose a stopped player keeps
+  if (!anyBone_) return;
+  if (wait) {
+    // The same actor matrix (a fighter stands still) keeps the matrices made from it.
+    const engine::Affine& world = transform().WorldMatrix();
+    const float unit = figure_->size.y;
+    if (!roundKnown_ || std::memcmp(&world, &roundWorld_, sizeof world) != 0 ||
+        roundFlip_ != flipX || std::memcmp(&roundUnit_, &unit, sizeof unit) != 0) {
+      roundWorld_ = world;
+      roundToWorld_ = FigureToWorld(*figure_);
+      roundInverseKnown_ = false;
+      roundFlip_ = flipX;
+      roundUnit_ = unit;
+      roundKnown_ = true;
+    }
+    KeepBones();
+    posed_.resize(figure_->parts.size());
+    ++poseRound_;
+    for (size_t i = 0; i < figure_->parts.size(); ++i)
+      if (engine::Object* bone = bones_[i]) {
+        engine::Transform& t = bone->transform();
+        if (t.placer() != this) owing_.push_back(&t);
+        t.Owe(this, static_cast<int>(i));  // a later part of the same bone wins, as it would
+      }
     return;
   }
-  Pose(*figure_);
+  PoseAll(*figure_);
   const engine::Affine toWorld = FigureToWorld(*figure_);
   for (size_t i = 0; i < figure_->parts.size(); ++i)
     if (engine::Object* bone = bones_[i]) {

@@ -138,4 +138,55 @@ TEST(FigureRendererTest, BonesAddToThePoseAndFollowIt) {
   EXPECT_EQ(Draw(*a.renderer).size(), before - 1);
 }
 
+// A bone is posed only when read, from what the last late step kept: turning the head or moving
+// the actor after the step changes nothing of it until the next step, exactly as a bone placed
+// in the step. A bone that does not hang straight from the actor is still placed in the step,
+// so it shows the numbers the lazy bone must match.
+TEST(FigureRendererTest, ABoneReadLateFindsWhereTheLateStepPutIt) {
+  engine::TestHost host;
+  Actor lazy = MakeActor(host, "tomato", {-4, 1, 0});
+  Actor eager = MakeActor(host, "tomato", {-4, 1, 0});
+  engine::Object* lazyMouth = lazy.renderer->Bone("mouth", true);
+  engine::Object& holder = host.world().CreateObject("holder", eager.object);
+  engine::Object& eagerMouth = host.world().CreateObject("mouth", &holder);
+  engine::Object* heads[] = {lazy.renderer->Bone("head", true), eager.renderer->Bone("head", true)};
+  lazy.anim->CrossFade("idle", 0);
+  eager.anim->CrossFade("idle", 0);
+  const engine::Vec3 start = lazyMouth->transform().position();
+  for (int frame = 0; frame < 40; ++frame) {
+    if (frame == 20) {
+      lazy.anim->CrossFade("at_start", 0.2f);
+      eager.anim->CrossFade("at_start", 0.2f);
+    }
+    host.RunFrames(1);
+    for (int k = 0; k < 2; ++k) {
+      heads[k]->transform().SetLocalEulerAngles({0, 0, 2.0f * frame});
+      (k ? eager : lazy).object->transform().SetLocalPosition({-4 + 0.05f * frame, 1, 0});
+    }
+    if (frame % 3 == 2) continue;  // unread: the next step owes it anew
+    EXPECT_EQ(lazyMouth->transform().position(), eagerMouth.transform().position())
+        << "frame " << frame;
+    EXPECT_EQ(lazyMouth->transform().localPosition(), eagerMouth.transform().localPosition());
+  }
+  EXPECT_GT(engine::Vec3::Distance(lazyMouth->transform().position(), start), 0.1f);
+  // An actor leaves with its bones still owed.
+  host.world().Destroy(*lazy.object);
+  host.RunFrames(2);
+}
+
+// A drawing without a clip player stands at rest in its own figure, and takes the player's figure
+// once one is added.
+TEST(FigureRendererTest, AClipPlayerAddedLaterIsFound) {
+  engine::TestHost host;
+  engine::Object& o = host.world().CreateObject("actor");
+  auto& renderer = o.AddComponent<FigureRenderer>();
+  renderer.figureName = "tomato";
+  renderer.LateTick();
+  ASSERT_TRUE(renderer.figure());
+  EXPECT_EQ(renderer.figure()->name, "tomato");
+  o.AddComponent<engine::Animation>().SetFigure(engine::FigureLibrary::Get("infantry"));
+  renderer.LateTick();
+  EXPECT_EQ(renderer.figure()->name, "infantry");
+}
+
 }  // namespace

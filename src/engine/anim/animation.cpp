@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/anim/pose_blend.h"
+
 namespace engine {
 
 void Animation::SetFigure(std::shared_ptr<const Figure> figure) {
@@ -132,28 +134,13 @@ PartPose Animation::PoseOf(size_t index, const std::string& part) const {
 
 template <class FindTrack>
 PartPose Animation::Blend(FindTrack find) const {
-  PartPose sum{0, {0, 0}, {0, 0}, false};
-  float total = 0;
-  const AnimationState* strongest = nullptr;
+  PoseBlend blend;
   for (const AnimationState& s : states_) {
     if (!s.enabled || s.weight <= 0) continue;
     const ClipTrack* track = find(s);
-    const float t = s.clip->loop || s.time < s.length() ? s.time : s.length();
-    const PartPose p = track ? track->Sample(t) : PartPose{};
-    sum.angle += p.angle * s.weight;
-    sum.offset += p.offset * s.weight;
-    sum.scale += p.scale * s.weight;
-    total += s.weight;
-    if (!strongest || s.weight > strongest->weight) {
-      strongest = &s;
-      sum.visible = p.visible;
-    }
+    blend.Add(track ? track->Sample(s.ClampedTime()) : PartPose{}, s.weight);
   }
-  if (total <= 0) return {};
-  sum.angle /= total;
-  sum.offset = sum.offset / total;
-  sum.scale = sum.scale / total;
-  return sum;
+  return blend.Result();
 }
 
 void Animation::Advance(float seconds) {

@@ -35,6 +35,8 @@ struct AnimationState {
   // The clip's own length in seconds.
   float length() const { return clip->length; }
   float normalizedTime() const { return length() > 0 ? time / length() : 0; }
+  // The time its pose is sampled at: a clip that does not loop holds its end.
+  float ClampedTime() const { return clip->loop || time < length() ? time : length(); }
 };
 
 class Animation : public Component {
@@ -47,6 +49,7 @@ class Animation : public Component {
   AnimationState* State(const std::string& clip);
   // Every clip's state, in the figure's clip order.
   std::vector<AnimationState>& states() { return states_; }
+  const std::vector<AnimationState>& states() const { return states_; }
   const AnimationState* State(const std::string& clip) const;
   AnimationState* State(ClipId clip);
   const AnimationState* State(ClipId clip) const;

@@ -1,5 +1,7 @@
 #include "engine/core/transform.h"
 
+#include <utility>
+
 #include "engine/core/object.h"
 
 namespace engine {
@@ -9,7 +11,13 @@ Affine Transform::ParentMatrix() const {
   return parent ? parent->transform().WorldMatrix() : Affine{};
 }
 
+void Transform::SettleNow() const {
+  TransformPlacer* placer = std::exchange(placer_, nullptr);
+  placer->Place(const_cast<Transform&>(*this), placerTag_);
+}
+
 const Affine& Transform::WorldMatrix() const {
+  Settle();
   // A removed object is out of its parent's list of children, so it hears of no parent's move:
   // it rebuilds on every read.
   if (stale_ || owner_.removed()) {
@@ -30,6 +38,7 @@ const Affine& Transform::WorldInverse() const {
 }
 
 Affine Transform::LocalMatrix() const {
+  Settle();
   if (linearStale_) {
     linear_ = Affine::TRS({}, localEuler_, localScale_);
     linearStale_ = false;

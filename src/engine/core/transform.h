@@ -5,6 +5,11 @@
 // stale, so reading a position of something that did not move costs nothing. The rebuilt matrix
 // is the same product, parent's world times local, as it would be without the cache; so are the
 // kept rotation-and-scale part of the local matrix and the kept inverse.
+//
+// A transform's local position may be owed by a `TransformPlacer` (a figure's bone, placed where
+// its part was posed in the last late step): the placer is asked for it the first time anything
+// reads the position, the local matrix or the world matrix of the transform or of one below it,
+// or moves it, so every reader finds the same numbers as if the position had been set at once.
 #pragma once
 
 #include "engine/math/affine.h"
@@ -13,13 +18,50 @@
 namespace engine {
 
 class Object;
+class Transform;
+
+// Something that owes transforms their local positions (see Transform::Owe).
+class TransformPlacer {
+ public:
+  // Sets the owed local position of `transform` (the `tag` it was owed with).
+  virtual void Place(Transform& transform, int tag) = 0;
+  // The transform goes away with its position still owed.
+  virtual void Forget(Transform& transform) = 0;
+
+ protected:
+  ~TransformPlacer() = default;
+};
 
 class Transform {
  public:
   explicit Transform(Object& owner) : owner_(owner) {}
+  ~Transform() {
+    if (placer_) placer_->Forget(*this);
+  }
+  Transform(const Transform&) = delete;
+  Transform& operator=(const Transform&) = delete;
 
-  Vec3 localPosition() const { return localPosition_; }
+  // Leaves the local position to `placer`, asked for it (once) when it is first needed; the
+  // transform and all below it count as moved. None takes the debt back without asking. The
+  // placer answers for its debts until they are paid, taken back or forgotten.
+  void Owe(TransformPlacer* placer, int tag) {
+    placer_ = placer;
+    placerTag_ = tag;
+    if (placer) MarkChanged();
+  }
+  bool owed() const { return placer_ != nullptr; }
+  const TransformPlacer* placer() const { return placer_; }
+  // Has the placer set the owed position now.
+  void Settle() const {
+    if (placer_) SettleNow();
+  }
+
+  Vec3 localPosition() const {
+    Settle();
+    return localPosition_;
+  }
   void SetLocalPosition(Vec3 p) {
+    Settle();
     localPosition_ = p;
     MarkChanged();
   }
@@ -51,6 +93,7 @@ class Transform {
   Vec3 right() const { return TransformDirection({1, 0, 0}); }
   Vec3 up() const { return TransformDirection({0, 1, 0}); }
   void Translate(Vec3 delta) {
+    Settle();
     localPosition_ += delta;
     MarkChanged();
   }
@@ -70,6 +113,7 @@ class Transform {
  private:
   Affine ParentMatrix() const;
   void MarkStale();
+  void SettleNow() const;
 
   Object& owner_;
   Vec3 localPosition_;
@@ -84,6 +128,8 @@ class Transform {
   // only takes the new translation).
   mutable bool linearStale_ = true;
   mutable Affine linear_;
+  mutable TransformPlacer* placer_ = nullptr;
+  int placerTag_ = 0;
 };
 
 }  // namespace engine

@@ -1,5 +1,9 @@
 #include "engine/math/affine.h"
 
+#if defined(__SSE2__)
+#include <xmmintrin.h>
+#endif
+
 namespace engine {
 namespace {
 
@@ -34,12 +38,46 @@ Affine Affine::TRS(Vec3 translation, Vec3 eulerDegrees, Vec3 scale) {
   return a;
 }
 
+#if defined(__SSE2__)
+// Four lanes at a time, each lane the same products and sums in the same order as the plain
+// loop (SSE rounds every lane as the scalar unit does, and nothing here fuses a multiply and an
+// add), so the product is the same to the last bit.
+Affine Affine::operator*(const Affine& o) const {
+  // Four floats from the start of a row: the fourth is the next row's first (or t.x), unused.
+  const __m128 b0 = _mm_loadu_ps(&o.m[0][0]);
+  const __m128 b1 = _mm_loadu_ps(&o.m[1][0]);
+  const __m128 b2 = _mm_loadu_ps(&o.m[2][0]);
+  float rows[3][4];
+  for (int i = 0; i < 3; ++i) {
+    const __m128 row = _mm_add_ps(
+        _mm_add_ps(_mm_mul_ps(_mm_set1_ps(m[i][0]), b0), _mm_mul_ps(_mm_set1_ps(m[i][1]), b1)),
+        _mm_mul_ps(_mm_set1_ps(m[i][2]), b2));
+    _mm_storeu_ps(rows[i], row);
+  }
+  // The translation: the columns of this linear part times o.t, plus t.
+  const __m128 c0 = _mm_set_ps(0, m[2][0], m[1][0], m[0][0]);
+  const __m128 c1 = _mm_set_ps(0, m[2][1], m[1][1], m[0][1]);
+  const __m128 c2 = _mm_set_ps(0, m[2][2], m[1][2], m[0][2]);
+  const __m128 moved = _mm_add_ps(
+      _mm_add_ps(_mm_add_ps(_mm_mul_ps(c0, _mm_set1_ps(o.t.x)), _mm_mul_ps(c1, _mm_set1_ps(o.t.y))),
+                 _mm_mul_ps(c2, _mm_set1_ps(o.t.z))),
+      _mm_set_ps(0, t.z, t.y, t.x));
+  float tt[4];
+  _mm_storeu_ps(tt, moved);
+  Affine r;
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) r.m[i][j] = rows[i][j];
+  r.t = {tt[0], tt[1], tt[2]};
+  return r;
+}
+#else
 Affine Affine::operator*(const Affine& o) const {
   Affine r;
   Multiply(m, o.m, r.m);
   r.t = Apply(o.t);
   return r;
 }
+#endif
 
 Affine Affine::Inverse() const {
   const float det = m[0][0] * (m[1][1] * m[2][2] - m[1][2] * m[2][1]) -
