@@ -5,6 +5,11 @@
 
 namespace {
 
+// The corners of a hit box: all of it a query needs.
+struct Box4 {
+  float x0, y0, x1, y1;
+};
+
 // The grid as last built: the cells of a box over the enemies with finite boxes, each holding
 // the indices (in `all`) of the enemies whose boxes reach into it; the rest are always asked.
 struct Built {
@@ -18,6 +23,9 @@ struct Built {
   std::vector<uint32_t> always;
   std::vector<uint32_t> seen;  // per index: the query that last took it
   uint32_t query = 0;
+  // Per index: the box as it stood at the build (while the grid is fresh it is the enemy's
+  // live box), so that a query tests the boxes side by side instead of visiting each enemy.
+  std::vector<Box4> boxes;
   std::vector<int> spans;  // per live index: x0, x1, y0, y1 (scratch of a build)
 };
 
@@ -47,7 +55,10 @@ void Build() {
   grid.always.clear();
   grid.items.clear();
   grid.seen.assign(all.size(), grid.query);
+  grid.boxes.resize(all.size());
+  grid.spans.assign(all.size() * 4, -1);
 
+  // One visit to each enemy: its box is copied, and only the copies are read from here on.
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   float sumW = 0, sumH = 0;
   int finite = 0;
@@ -55,10 +66,12 @@ void Build() {
     const BaseEnemy* enemy = all[i].get();
     if (!enemy) continue;
     const Orvex::Box& b = enemy->GetCollider();
+    grid.boxes[i] = {b.start().x, b.start().y, b.end().x, b.end().y};
     if (!Finite(b)) {
       grid.always.push_back(static_cast<uint32_t>(i));
       continue;
     }
+    grid.spans[i * 4] = 0;  // placed below
     minX = std::min(minX, b.start().x);
     minY = std::min(minY, b.start().y);
     maxX = std::max(maxX, b.end().x);
@@ -90,16 +103,14 @@ void Build() {
 
   // Count, then place, each enemy in every cell its box covers.
   grid.cellStart.assign(static_cast<size_t>(grid.cols) * grid.rows + 1, 0);
-  grid.spans.assign(all.size() * 4, -1);
   for (size_t i = 0; i < all.size(); ++i) {
-    const BaseEnemy* enemy = all[i].get();
-    if (!enemy || !Finite(enemy->GetCollider())) continue;
-    const Orvex::Box& b = enemy->GetCollider();
     int* s = &grid.spans[i * 4];
-    s[0] = Cell(b.start().x, grid.minX, grid.perX, grid.cols);
-    s[1] = Cell(b.end().x, grid.minX, grid.perX, grid.cols);
-    s[2] = Cell(b.start().y, grid.minY, grid.perY, grid.rows);
-    s[3] = Cell(b.end().y, grid.minY, grid.perY, grid.rows);
+    if (s[0] < 0) continue;
+    const Box4& b = grid.boxes[i];
+    s[0] = Cell(b.x0, grid.minX, grid.perX, grid.cols);
+    s[1] = Cell(b.x1, grid.minX, grid.perX, grid.cols);
+    s[2] = Cell(b.y0, grid.minY, grid.perY, grid.rows);
+    s[3] = Cell(b.y1, grid.minY, grid.perY, grid.rows);
     for (int y = s[2]; y <= s[3]; ++y)
       for (int x = s[0]; x <= s[1]; ++x) ++grid.cellStart[y * grid.cols + x + 1];
   }
@@ -156,7 +167,11 @@ bool EnemyGrid::Candidates(const Reach& reach, std::vector<uint32_t>& out) {
           const size_t c = static_cast<size_t>(y) * grid.cols + x;
           for (uint32_t k = grid.cellStart[c]; k < grid.cellStart[c + 1]; ++k) {
             const uint32_t i = grid.items[k];
-            if (grid.seen[i] == grid.query) continue;
+            // The walk tests the live box the same way: one the copy keeps apart is left out.
+            const Box4& b = grid.boxes[i];
+            if (b.x1 < reach.lo.x || b.x0 > reach.hi.x || b.y1 < reach.lo.y || b.y0 > reach.hi.y ||
+                grid.seen[i] == grid.query)
+              continue;
             grid.seen[i] = grid.query;
             out.push_back(i);
           }
