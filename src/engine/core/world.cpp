@@ -464,6 +464,18 @@ template <class Step>
 void World::RunSteps(int kind, Step step) {
   const size_t n = components_.size();
   for (size_t i = NextStep(kind, 0, n); i < n; i = NextStep(kind, i + 1, n)) {
+    // The components lie scattered in memory: while this one runs, the next one and its object
+    // are brought in, and the one after it starts coming. Only a hint: the next one run is
+    // still found after this step, which may switch steps on or off.
+    if (const size_t next = NextStep(kind, i + 1, n); next < n) {
+      const Component* soon = components_[next];
+      const auto* bytes = reinterpret_cast<const char*>(soon);
+      for (int line = 1; line < 6; ++line) __builtin_prefetch(bytes + 64 * line);
+      const auto* object = reinterpret_cast<const char*>(soon->object_);
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(object + 64 * line);
+      if (const size_t later = NextStep(kind, next + 1, n); later < n)
+        __builtin_prefetch(components_[later]);
+    }
     Component* c = components_[i];
     if (c->removed_ || !c->started_ || !c->active_) continue;
     c->emptyStep_ = false;
