@@ -1,6 +1,7 @@
 #include "forces/enemy_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
@@ -21,8 +22,9 @@ struct Built {
   std::vector<uint32_t> cellStart;  // cols × rows + 1 offsets into items
   std::vector<uint32_t> items;
   std::vector<uint32_t> always;
-  std::vector<uint32_t> seen;  // per index: the query that last took it
-  uint32_t query = 0;
+  // One bit per index: taken by the query in progress (all clear between queries), so that
+  // the answer comes out in rising order without sorting it.
+  std::vector<uint64_t> marks;
   // Per index: the box as it stood at the build (while the grid is fresh it is the enemy's
   // live box), so that a query tests the boxes side by side instead of visiting each enemy.
   std::vector<Box4> boxes;
@@ -54,7 +56,7 @@ void Build() {
   grid.size = all.size();
   grid.always.clear();
   grid.items.clear();
-  grid.seen.assign(all.size(), grid.query);
+  grid.marks.assign((all.size() + 63) / 64, 0);
   grid.boxes.resize(all.size());
   grid.spans.assign(all.size() * 4, -1);
 
@@ -149,7 +151,13 @@ bool EnemyGrid::Candidates(const Reach& reach, std::vector<uint32_t>& out) {
   if (BaseEnemy::all.size() <= kFewEnemies) return false;
   if (!grid.valid || grid.changes != BaseEnemy::hitBoxChanges || grid.size != BaseEnemy::all.size())
     Build();
-  out.insert(out.end(), grid.always.begin(), grid.always.end());
+  size_t first = grid.marks.size(), last = 0;  // the words holding marks
+  const auto take = [&](uint32_t i) {
+    const size_t w = i >> 6;
+    grid.marks[w] |= uint64_t{1} << (i & 63);
+    first = std::min(first, w);
+    last = std::max(last, w);
+  };
   if (grid.cols > 0) {
     // A reach wholly beside the enemies' box meets none of the placed ones.
     if (!(reach.hi.x < grid.minX || reach.hi.y < grid.minY)) {
@@ -158,10 +166,6 @@ bool EnemyGrid::Candidates(const Reach& reach, std::vector<uint32_t>& out) {
       const int y0 = Cell(reach.lo.y, grid.minY, grid.perY, grid.rows);
       const int y1 = Cell(reach.hi.y, grid.minY, grid.perY, grid.rows);
       if (static_cast<size_t>(x1 - x0 + 1) * (y1 - y0 + 1) > grid.size) return false;
-      if (++grid.query == 0) {  // the stamps wrapped: start them again
-        std::fill(grid.seen.begin(), grid.seen.end(), 0);
-        grid.query = 1;
-      }
       for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
           const size_t c = static_cast<size_t>(y) * grid.cols + x;
@@ -169,16 +173,18 @@ bool EnemyGrid::Candidates(const Reach& reach, std::vector<uint32_t>& out) {
             const uint32_t i = grid.items[k];
             // The walk tests the live box the same way: one the copy keeps apart is left out.
             const Box4& b = grid.boxes[i];
-            if (b.x1 < reach.lo.x || b.x0 > reach.hi.x || b.y1 < reach.lo.y || b.y0 > reach.hi.y ||
-                grid.seen[i] == grid.query)
-              continue;
-            grid.seen[i] = grid.query;
-            out.push_back(i);
+            if (!(b.x1 < reach.lo.x || b.x0 > reach.hi.x || b.y1 < reach.lo.y || b.y0 > reach.hi.y))
+              take(i);
           }
         }
     }
   }
-  std::sort(out.begin(), out.end());
+  for (const uint32_t i : grid.always) take(i);
+  for (size_t w = first; w <= last && w < grid.marks.size(); ++w) {
+    for (uint64_t bits = grid.marks[w]; bits; bits &= bits - 1)
+      out.push_back(static_cast<uint32_t>(w * 64 + std::countr_zero(bits)));
+    grid.marks[w] = 0;
+  }
   return true;
 }
 
