@@ -64,7 +64,10 @@ void Build() {
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   float sumW = 0, sumH = 0;
   int finite = 0;
+  constexpr size_t kAhead = 8;  // the enemies lie scattered: their boxes are asked for early
   for (size_t i = 0; i < all.size(); ++i) {
+    if (i + kAhead < all.size())
+      if (const BaseEnemy* later = all[i + kAhead].get()) __builtin_prefetch(&later->GetCollider());
     const BaseEnemy* enemy = all[i].get();
     if (!enemy) continue;
     const Orvex::Box& b = enemy->GetCollider();
