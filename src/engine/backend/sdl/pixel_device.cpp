@@ -450,6 +450,13 @@ bool WithinGuard(const RasterVertex& v) {
 
 void DrawClipped(const Band& band, const TextureImage* image, bool blend, const RasterVertex& a,
                  const RasterVertex& b, const RasterVertex& c) {
+  // Most triangles lie in another band, or beside the frame.
+  const float top = static_cast<float>(band.top) - 1, bottom = static_cast<float>(band.bottom) + 1;
+  if ((a.y < top && b.y < top && c.y < top) || (a.y > bottom && b.y > bottom && c.y > bottom) ||
+      (a.x < -1 && b.x < -1 && c.x < -1))
+    return;
+  const float right = static_cast<float>(band.width) + 1;
+  if (a.x > right && b.x > right && c.x > right) return;
   if (!std::isfinite(a.x + a.y + b.x + b.y + c.x + c.y)) return;
   if (WithinGuard(a) && WithinGuard(b) && WithinGuard(c)) {
     DrawTriangle(band, image, blend, a, b, c);
