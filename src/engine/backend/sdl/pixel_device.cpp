@@ -226,6 +226,9 @@ void DrawTexturedPixels(Span s) {
       top = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0));
       bottom = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(row0 + static_cast<size_t>(w) * 4));
     }
+    // Four clear texels filter to a clear one: nothing to draw.
+    const __m128i either = _mm_or_si128(top, bottom);
+    if ((_mm_cvtsi128_si64(either) & 0xFF000000FF000000ll) == 0) continue;
     // Down the two columns, then across them: lanes 0..3 hold the filtered texel.
     const __m128i v =
         _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(top, zero),
