@@ -1,7 +1,7 @@
-// One rendered frame at 1280x720 with the software renderer: a frame of the game's first
-// battle as the window shows it (its art rasterised, the bot playing for a while), and a
-// crowded field of textured sprites and vertex-coloured meshes, aim lines and Chinese texts,
-// more than a battle draws.
+// One rendered frame at 1280x720 with our own rasteriser (the screenshots', and the window's
+// without a GPU): a frame of the game's first battle as the window shows it (its art
+// rasterised, the bot playing for a while), and a crowded field of textured sprites and
+// vertex-coloured meshes, aim lines and Chinese texts, more than a battle draws.
 #include <benchmark/benchmark.h>
 
 #include <cmath>

@@ -85,13 +85,15 @@ DesktopBattle& DesktopBattle::Start(engine::World& world, std::optional<int> lev
 bool DesktopBattle::RasteriseArt(int pixelHeight) {
   if (pixelHeight <= 0) return false;
   // Each texture is drawn when the game first shows it (a start draws only its first scene's
-  // pictures, a battle holds only its own); a drawing that cannot be read is logged then.
+  // pictures, a battle holds only its own), on threads beside the game's while a scene is
+  // built; a drawing that cannot be read is logged then.
   engine::TextureStore& store = engine::TextureStore::shared();
   store.SetMissHandler([](std::string_view name) { ArtLibrary::MakeOnUse(name); });
   ArtLibrary::RasteriseOnUse(
       static_cast<float>(pixelHeight) / kWorldHeight,
       [&store](const Picture& p) { store.Register(p.name, p.width, p.height, p.rgba); },
-      [&store](const std::string& texture) { store.Remove(texture); });
+      [&store](const std::string& texture) { store.Remove(texture); },
+      /*paintInBackground=*/true);
   return true;
 }
 

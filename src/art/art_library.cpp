@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cmath>
 #include <fstream>
+#include <future>
 #include <map>
 #include <set>
 #include <sstream>
@@ -28,15 +29,49 @@ struct Made {
   std::vector<std::string> errors;
 };
 
-// A texture (a figure's, an atlas's or a picture's own) waiting to be made on first use.
+// A texture's pixels, and which of its drawings could not be drawn.
+struct Painted {
+  Picture picture;
+  std::vector<std::string> errors;
+  std::vector<bool> failed;  // by region; all of them when the drawing file cannot be read
+};
+
+// A texture laid out: where each drawing goes, known before any pixel is drawn, and the work
+// that draws them (none when the layout failed; its errors say why).
+struct Plan {
+  std::vector<std::pair<std::string, ArtRegion>> regions;
+  std::vector<std::string> errors;
+  std::function<Painted()> paint;
+};
+
+// A plan carried out at once: a drawing that failed has no region.
+Made Carry(Plan plan) {
+  Made made;
+  made.errors = std::move(plan.errors);
+  if (!plan.paint) return made;
+  Painted painted = plan.paint();
+  made.errors.insert(made.errors.end(), painted.errors.begin(), painted.errors.end());
+  for (size_t i = 0; i < plan.regions.size(); ++i)
+    if (i >= painted.failed.size() || !painted.failed[i])
+      made.regions.push_back(std::move(plan.regions[i]));
+  made.picture = std::move(painted.picture);
+  return made;
+}
+
+// A texture (a figure's, an atlas's or a picture's own) waiting to be made on first use. When
+// it is painted in the background, its regions are known as soon as it is laid out and its
+// pixels are taken when its texture is first drawn.
 struct Pending {
-  std::function<Made()> make;
-  bool done = false;
+  std::function<Plan()> plan;
+  bool done = false;     // its picture went to the sink (or there is none)
+  bool laidOut = false;  // its regions are known and `painting` draws its pixels
+  std::future<Painted> painting;
 };
 
 struct State {
   std::map<std::string, ArtRegion> regions;
   float pixelsPerUnit = 0;
+  bool paintInBackground = false;
   // Made on first use: the textures still to make, by figure name and by picture or atlas
   // name, where their pictures go, and the textures handed out so far.
   std::vector<Pending> pending;
@@ -73,36 +108,32 @@ engine::Rect ToUv(double x, double y, double w, double h, int width, int height)
           static_cast<float>(w / width), static_cast<float>(h / height)};
 }
 
-Made MakeFigure(const std::filesystem::path& dataRoot, const std::string& name, float ppu) {
-  Made made;
+Plan PlanFigure(const std::filesystem::path& dataRoot, const std::string& name, float ppu) {
+  Plan plan;
   const auto file = dataRoot / "figures" / (name + ".json");
   std::string error;
   auto text = ReadFile(file);
   if (!text) {
-    made.errors.push_back(file.string() + ": cannot be read");
-    return made;
+    plan.errors.push_back(file.string() + ": cannot be read");
+    return plan;
   }
-  auto art = ParseFigureArt(*text, file.string(), error);
-  if (!art) {
-    made.errors.push_back(error);
-    return made;
+  auto parsed = ParseFigureArt(*text, file.string(), error);
+  if (!parsed) {
+    plan.errors.push_back(error);
+    return plan;
   }
+  auto art = std::make_shared<const FigureArt>(std::move(*parsed));
   std::vector<const FigureArtPart*> drawn;
   for (const FigureArtPart& p : art->parts)
     if (p.box) drawn.push_back(&p);
-  if (art->art.empty() || drawn.empty()) return made;
-  SvgRasteriser svg;
-  if (!svg.LoadFile((dataRoot / "art" / art->art).string(), error)) {
-    made.errors.push_back(error);
-    return made;
-  }
+  if (art->art.empty() || drawn.empty()) return plan;
   std::vector<engine::Vec2> offsets;
   for (const FigureLook& l : art->looks) offsets.push_back(l.offset);
   const engine::Vec2 share = AtlasPacker::BlockShare(offsets);
   const engine::Vec2 origin = AtlasPacker::BlockOrigin(offsets);
   if (share.x <= 0 || share.y <= 0) {
-    made.errors.push_back(file.string() + ": looks: the offsets leave no room for the drawing");
-    return made;
+    plan.errors.push_back(file.string() + ": looks: the offsets leave no room for the drawing");
+    return plan;
   }
   float scale = ppu * art->size.y * art->pixelScale;
   std::vector<AtlasPacker::Place> sizes, places;
@@ -125,29 +156,41 @@ Made MakeFigure(const std::filesystem::path& dataRoot, const std::string& name, 
     if (side <= ArtLibrary::kMaxTextureSide) break;
     scale *= 0.98f * ArtLibrary::kMaxTextureSide / side;
   }
-  ArtCanvas canvas(width, height);
   // The block's top-left corner in pixels; each look's copy lies its offset away.
   const double baseX = std::round(origin.x * width);
   const double baseTop = std::round((1 - origin.y) * height - blockH);
-  std::vector<FigureLook> looks{{"", {0, 0}}};
-  looks.insert(looks.end(), art->looks.begin(), art->looks.end());
-  for (const FigureLook& look : looks) {
-    const double lx = baseX + look.offset.x * width, ly = baseTop - look.offset.y * height;
-    for (size_t i = 0; i < drawn.size(); ++i) {
-      std::string group = FigureArt::GroupId(drawn[i]->id, look.name);
-      if (!svg.HasElement(group)) group = drawn[i]->id;
-      if (!svg.RenderInto(canvas, group, FigureArt::ToDocument(*drawn[i]->box), lx + places[i].x,
-                          ly + places[i].y, places[i].width, places[i].height, error))
-        made.errors.push_back(error);
-    }
-  }
   const std::string texture = ArtLibrary::FigureTexture(name);
   for (size_t i = 0; i < drawn.size(); ++i)
-    made.regions.push_back({ArtLibrary::PartRegion(name, drawn[i]->id),
+    plan.regions.push_back({ArtLibrary::PartRegion(name, drawn[i]->id),
                             {texture, ToUv(baseX + places[i].x, baseTop + places[i].y,
                                            places[i].width, places[i].height, width, height)}});
-  made.picture = {texture, width, height, canvas.TakeRgba()};
-  return made;
+  const std::string svgFile = (dataRoot / "art" / art->art).string();
+  plan.paint = [=] {
+    Painted painted;
+    std::string error;
+    SvgRasteriser svg;
+    if (!svg.LoadFile(svgFile, error)) {
+      painted.errors.push_back(error);
+      painted.failed.assign(drawn.size(), true);
+      return painted;
+    }
+    ArtCanvas canvas(width, height);
+    std::vector<FigureLook> looks{{"", {0, 0}}};
+    looks.insert(looks.end(), art->looks.begin(), art->looks.end());
+    for (const FigureLook& look : looks) {
+      const double lx = baseX + look.offset.x * width, ly = baseTop - look.offset.y * height;
+      for (size_t i = 0; i < drawn.size(); ++i) {
+        std::string group = FigureArt::GroupId(drawn[i]->id, look.name);
+        if (!svg.HasElement(group)) group = drawn[i]->id;
+        if (!svg.RenderInto(canvas, group, FigureArt::ToDocument(*drawn[i]->box), lx + places[i].x,
+                            ly + places[i].y, places[i].width, places[i].height, error))
+          painted.errors.push_back(error);
+      }
+    }
+    painted.picture = {texture, width, height, canvas.TakeRgba()};
+    return painted;
+  };
+  return plan;
 }
 
 AtlasPacker::Place PictureSize(const PictureEntry& entry, float ppu) {
@@ -163,9 +206,9 @@ AtlasPacker::Place PictureSize(const PictureEntry& entry, float ppu) {
 }
 
 // Pictures of one atlas (or one picture of its own when `atlas` is empty).
-Made MakePictures(const std::filesystem::path& dataRoot, const std::string& atlas,
+Plan PlanPictures(const std::filesystem::path& dataRoot, const std::string& atlas,
                   const std::vector<const PictureEntry*>& specs, float ppu) {
-  Made made;
+  Plan plan;
   std::vector<AtlasPacker::Place> sizes;
   double area = 0;
   int widest = 0;
@@ -180,22 +223,28 @@ Made MakePictures(const std::filesystem::path& dataRoot, const std::string& atla
   const int rowWidth = std::max(widest + 2 * gap, static_cast<int>(std::sqrt(area) * 1.2));
   places = AtlasPacker::Pack(sizes, gap, rowWidth, width, height);
   const std::string texture = atlas.empty() ? specs.front()->name : atlas;
-  ArtCanvas canvas(width, height);
-  for (size_t i = 0; i < specs.size(); ++i) {
-    SvgRasteriser svg;
-    std::string error;
-    if (!svg.LoadFile((dataRoot / "art" / specs[i]->file).string(), error) ||
-        !svg.RenderInto(canvas, "", svg.viewBox(), places[i].x, places[i].y, places[i].width,
-                        places[i].height, error)) {
-      made.errors.push_back(error);
-      continue;
-    }
-    made.regions.push_back({specs[i]->name,
+  for (size_t i = 0; i < specs.size(); ++i)
+    plan.regions.push_back({specs[i]->name,
                             {texture, ToUv(places[i].x, places[i].y, places[i].width,
                                            places[i].height, width, height)}});
-  }
-  made.picture = {texture, width, height, canvas.TakeRgba()};
-  return made;
+  plan.paint = [=] {
+    Painted painted;
+    painted.failed.assign(specs.size(), false);
+    ArtCanvas canvas(width, height);
+    for (size_t i = 0; i < specs.size(); ++i) {
+      SvgRasteriser svg;
+      std::string error;
+      if (!svg.LoadFile((dataRoot / "art" / specs[i]->file).string(), error) ||
+          !svg.RenderInto(canvas, "", svg.viewBox(), places[i].x, places[i].y, places[i].width,
+                          places[i].height, error)) {
+        painted.errors.push_back(error);
+        painted.failed[i] = true;
+      }
+    }
+    painted.picture = {texture, width, height, canvas.TakeRgba()};
+    return painted;
+  };
+  return plan;
 }
 
 // The ids of <g> elements that open inside another group with an id, in a plain scan of the
@@ -246,16 +295,17 @@ bool ArtLibrary::RasteriseAll(const std::filesystem::path& dataRoot, float pixel
   state().handedOut.clear();
   std::vector<std::function<Made()>> jobs;
   for (const std::string& name : FigureArtLibrary::Names(dataRoot))
-    jobs.push_back([=] { return MakeFigure(dataRoot, name, pixelsPerUnit); });
+    jobs.push_back([=] { return Carry(PlanFigure(dataRoot, name, pixelsPerUnit)); });
   std::map<std::string, std::vector<const PictureEntry*>> atlases;
   for (const PictureEntry& entry : PictureCatalogue::all()) {
     if (entry.atlas.empty())
-      jobs.push_back([=, &entry] { return MakePictures(dataRoot, "", {&entry}, pixelsPerUnit); });
+      jobs.push_back(
+          [=, &entry] { return Carry(PlanPictures(dataRoot, "", {&entry}, pixelsPerUnit)); });
     else
       atlases[entry.atlas].push_back(&entry);
   }
   for (const auto& [atlas, specs] : atlases)
-    jobs.push_back([=] { return MakePictures(dataRoot, atlas, specs, pixelsPerUnit); });
+    jobs.push_back([=] { return Carry(PlanPictures(dataRoot, atlas, specs, pixelsPerUnit)); });
 
   std::vector<Made> made(jobs.size());
   std::atomic<size_t> next{0};
@@ -285,16 +335,19 @@ bool ArtLibrary::RasteriseAll(const std::filesystem::path& dataRoot, float pixel
 }
 
 void ArtLibrary::RasteriseOnUse(float pixelsPerUnit, Sink sink,
-                                const std::function<void(const std::string&)>& forget) {
-  RasteriseOnUse(engine::DataRoot(), pixelsPerUnit, std::move(sink), forget);
+                                const std::function<void(const std::string&)>& forget,
+                                bool paintInBackground) {
+  RasteriseOnUse(engine::DataRoot(), pixelsPerUnit, std::move(sink), forget, paintInBackground);
 }
 
 void ArtLibrary::RasteriseOnUse(const std::filesystem::path& dataRoot, float pixelsPerUnit,
-                                Sink sink, const std::function<void(const std::string&)>& forget) {
+                                Sink sink, const std::function<void(const std::string&)>& forget,
+                                bool paintInBackground) {
   State& s = state();
   if (forget)
     for (const std::string& texture : s.handedOut) forget(texture);
   s = State{};
+  s.paintInBackground = paintInBackground;
   // Every texture these jobs make is dropped too, whoever registered it before (a texture
   // left from earlier art would otherwise be drawn at its old size, never made anew).
   std::vector<std::string> textures;
@@ -304,7 +357,7 @@ void ArtLibrary::RasteriseOnUse(const std::filesystem::path& dataRoot, float pix
   // The same jobs as RasteriseAll's, so that each texture comes out as it would there.
   for (const std::string& name : FigureArtLibrary::Names(dataRoot)) {
     s.figureJobs[name] = s.pending.size();
-    s.pending.push_back({[=] { return MakeFigure(dataRoot, name, pixelsPerUnit); }});
+    s.pending.emplace_back().plan = [=] { return PlanFigure(dataRoot, name, pixelsPerUnit); };
     textures.push_back(FigureTexture(name));
   }
   std::map<std::string, std::vector<const PictureEntry*>> atlases;
@@ -314,14 +367,17 @@ void ArtLibrary::RasteriseOnUse(const std::filesystem::path& dataRoot, float pix
       continue;
     }
     s.pictureJobs[entry.name] = s.pending.size();
-    s.pending.push_back(
-        {[=, &entry] { return MakePictures(dataRoot, "", {&entry}, pixelsPerUnit); }});
+    s.pending.emplace_back().plan = [=, &entry] {
+      return PlanPictures(dataRoot, "", {&entry}, pixelsPerUnit);
+    };
     textures.push_back(entry.name);
   }
   for (const auto& [atlas, specs] : atlases) {
     s.pictureJobs[atlas] = s.pending.size();
     for (const PictureEntry* entry : specs) s.pictureJobs[entry->name] = s.pending.size();
-    s.pending.push_back({[=] { return MakePictures(dataRoot, atlas, specs, pixelsPerUnit); }});
+    s.pending.emplace_back().plan = [=] {
+      return PlanPictures(dataRoot, atlas, specs, pixelsPerUnit);
+    };
     textures.push_back(atlas);
   }
   if (forget)
@@ -329,6 +385,10 @@ void ArtLibrary::RasteriseOnUse(const std::filesystem::path& dataRoot, float pix
 }
 
 bool ArtLibrary::MakeOnUse(std::string_view name) {
+  return MakeOnUse(name, true);
+}
+
+bool ArtLibrary::MakeOnUse(std::string_view name, bool pixelsNeeded) {
   State& s = state();
   if (s.pending.empty()) return false;
   std::optional<size_t> job;
@@ -344,23 +404,50 @@ bool ArtLibrary::MakeOnUse(std::string_view name) {
       figure = figure.substr(0, slash);
     if (auto it = s.figureJobs.find(figure); it != s.figureJobs.end()) job = it->second;
   }
-  if (!job || s.pending[*job].done) return false;
-  s.pending[*job].done = true;
-  Made made = s.pending[*job].make();
-  for (const std::string& e : made.errors) engine::LogError(e);
-  for (auto& [region, where] : made.regions) s.regions[region] = where;
-  ++regionsMade();
-  if (!made.picture.name.empty()) {
-    s.handedOut.push_back(made.picture.name);
-    if (s.sink) s.sink(made.picture);
+  if (!job) return false;
+  Pending& pending = s.pending[*job];
+  if (pending.done || (pending.laidOut && !pixelsNeeded)) return false;
+  auto hand = [&s](Picture& picture) {
+    if (picture.name.empty()) return;
+    s.handedOut.push_back(picture.name);
+    if (s.sink) s.sink(picture);
+  };
+  if (!s.paintInBackground) {
+    pending.done = true;
+    Made made = Carry(pending.plan());
+    for (const std::string& e : made.errors) engine::LogError(e);
+    for (auto& [region, where] : made.regions) s.regions[region] = where;
+    ++regionsMade();
+    hand(made.picture);
+    return true;
   }
+  if (!pending.laidOut) {
+    // Where its drawings go is known at once; their pixels are drawn on another thread while
+    // the game goes on (a scene asks for the regions of its figures one after another, and
+    // they are drawn side by side), and taken when the texture is first drawn.
+    Plan plan = pending.plan();
+    pending.laidOut = true;
+    for (const std::string& e : plan.errors) engine::LogError(e);
+    for (auto& [region, where] : plan.regions) s.regions[region] = where;
+    ++regionsMade();
+    if (!plan.paint) {
+      pending.done = true;
+      return true;
+    }
+    pending.painting = std::async(std::launch::async, std::move(plan.paint));
+    if (!pixelsNeeded) return true;
+  }
+  pending.done = true;
+  Painted painted = pending.painting.get();
+  for (const std::string& e : painted.errors) engine::LogError(e);
+  hand(painted.picture);
   return true;
 }
 
 std::optional<ArtRegion> ArtLibrary::Region(const std::string& name) {
   const State& s = state();
   auto it = s.regions.find(name);
-  if (it == s.regions.end() && MakeOnUse(name)) it = s.regions.find(name);
+  if (it == s.regions.end() && MakeOnUse(name, false)) it = s.regions.find(name);
   if (it == s.regions.end()) return std::nullopt;
   return it->second;
 }

@@ -43,12 +43,18 @@ class ArtLibrary {
   // when the texture is made. Every texture name the art makes (those handed out since the
   // last call first) is given to `forget`: a store drops them, and each is made again at the
   // new size when asked for.
+  //
+  // With `paintInBackground`, asking for a region lays its texture out (its regions are then
+  // known) and starts drawing its pixels on a thread of their own; the picture goes to `sink`
+  // when its texture is first asked for through `MakeOnUse`, after waiting for it if need be.
   static void RasteriseOnUse(float pixelsPerUnit, Sink sink,
-                             const std::function<void(const std::string&)>& forget = {});
+                             const std::function<void(const std::string&)>& forget = {},
+                             bool paintInBackground = false);
   static void RasteriseOnUse(const std::filesystem::path& dataRoot, float pixelsPerUnit, Sink sink,
-                             const std::function<void(const std::string&)>& forget = {});
+                             const std::function<void(const std::string&)>& forget = {},
+                             bool paintInBackground = false);
   // Makes now the texture waiting for first use that holds the region or texture of that
-  // name; false when there is none waiting.
+  // name, and hands its picture to the sink; false when there is none waiting.
   static bool MakeOnUse(std::string_view name);
 
   // Where a drawing sits; none before rasterising, and for an unknown name.
@@ -76,4 +82,9 @@ class ArtLibrary {
   // their drawings are not called unused.
   static void CheckAll(const std::filesystem::path& dataRoot, std::vector<std::string>& errors,
                        const std::set<std::string>& missingFigures = {});
+
+ private:
+  // `pixelsNeeded` false: a region is asked for, and a texture painted in the background may
+  // bring its pixels later.
+  static bool MakeOnUse(std::string_view name, bool pixelsNeeded);
 };

@@ -20,6 +20,7 @@
 #include "desktop_test_support.h"
 #include "economy/upgrade.h"
 #include "engine/backend/sdl/sdl_text.h"
+#include "engine/backend/sdl/software_canvas.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/font_locator.h"
@@ -170,6 +171,42 @@ TEST_F(DesktopBattleTest, FieldBagAndFighterAreDrawnWhereTheyStand) {
   auto* figure = fighters.front()->object().GetComponent<FigureRenderer>();
   ASSERT_NE(figure, nullptr);
   ExpectDrawnInItsBox(*figure, ArtLibrary::FigureTexture(figure->figure()->name), 0.2f);
+}
+
+// Our own rasteriser (the window's without a GPU, and the screenshots') draws the battle as SDL's
+// renderer does: the same pictures in the same places, differing only at the edges of shapes and
+// by a step of rounding.
+TEST_F(DesktopBattleTest, OurRasteriserDrawsTheBattleAsSdlsRendererDoes) {
+  Start();
+  Bot bot;
+  engine::Input::SetTouchSupported(true);
+  for (int frame = 0; frame < 300; ++frame) {
+    bot.Step();
+    host.RunFrames(1);
+  }
+  bot.Stop();
+  engine::SoftwareCanvas own(kWidth, kHeight),
+      sdl(kWidth, kHeight, std::nullopt, engine::SoftwareCanvas::Drawer::kSdlSoftware);
+  ASSERT_TRUE(own.ok());
+  ASSERT_TRUE(sdl.ok());
+  ASSERT_TRUE(own.Render(host.world()));
+  ASSERT_TRUE(sdl.Render(host.world()));
+  const std::vector<std::uint8_t> a = own.Pixels(), b = sdl.Pixels();
+  ASSERT_EQ(a.size(), b.size());
+  long long total = 0;
+  int far = 0;
+  for (size_t i = 0; i < a.size(); i += 4) {
+    int worst = 0;
+    for (size_t c = 0; c < 3; ++c) {
+      const int d = std::abs(int{a[i + c]} - int{b[i + c]});
+      total += d;
+      worst = std::max(worst, d);
+    }
+    if (worst > 48) ++far;
+  }
+  const double pixels = static_cast<double>(a.size() / 4);
+  EXPECT_LT(static_cast<double>(total) / (pixels * 3), 2.0);
+  EXPECT_LT(far / pixels, 0.01);
 }
 
 TEST_F(DesktopBattleTest, TheBotsWinOpensTheEndScreenThatCountsUpAndRestartsTheLevel) {

@@ -62,4 +62,48 @@ TEST_F(ArtOnUseTest, MakesWhatIsAskedForAsRasterisingAllMakesIt) {
   EXPECT_NE(std::find(forgotten.begin(), forgotten.end(), "background_1"), forgotten.end());
 }
 
+// Painted in the background: a region is known at once, its texture's pixels come when the
+// texture is asked for, and they are the ones rasterising everything at once makes.
+TEST_F(ArtOnUseTest, PaintedInTheBackgroundTheRegionsComeFirstAndThePixelsOnUse) {
+  std::map<std::string, Picture> all;
+  std::vector<std::string> errors;
+  ASSERT_TRUE(ArtLibrary::RasteriseAll(
+      MF_SOURCE_DATA_DIR, kPixelsPerUnit, [&](const Picture& p) { all[p.name] = p; }, &errors));
+  const std::vector<std::string> asked = {"sunflower/pot", "peas/pot", "infantry/parachute"};
+  std::map<std::string, ArtRegion> expected;
+  for (const std::string& name : asked) expected[name] = *ArtLibrary::Region(name);
+
+  std::map<std::string, Picture> made;
+  ArtLibrary::RasteriseOnUse(
+      MF_SOURCE_DATA_DIR, kPixelsPerUnit, [&](const Picture& p) { made[p.name] = p; }, {}, true);
+  for (const std::string& name : asked) {
+    const auto region = ArtLibrary::Region(name);
+    ASSERT_TRUE(region) << name;
+    EXPECT_EQ(region->texture, expected[name].texture) << name;
+    EXPECT_EQ(region->uv.y, expected[name].uv.y) << name;
+    EXPECT_EQ(region->uv.width, expected[name].uv.width) << name;
+  }
+  EXPECT_TRUE(made.empty());  // still being painted, or waiting to be taken
+  for (const std::string& name : asked) {
+    const std::string texture = expected[name].texture;
+    EXPECT_TRUE(ArtLibrary::MakeOnUse(texture)) << texture;
+    ASSERT_EQ(made.count(texture), 1u) << texture;
+    EXPECT_EQ(made[texture].rgba, all[texture].rgba) << texture;
+    EXPECT_FALSE(ArtLibrary::MakeOnUse(texture)) << texture;  // taken once
+  }
+  // A texture asked for before any of its regions is painted at once.
+  EXPECT_TRUE(ArtLibrary::MakeOnUse("fertilizer"));
+  EXPECT_EQ(made["fertilizer"].rgba, all["fertilizer"].rgba);
+
+  // Starting again while textures are still being painted waits for them and forgets the
+  // regions laid out (a texture whose pixels never came is not handed out).
+  ASSERT_TRUE(ArtLibrary::Region("tomato/pot"));
+  std::vector<std::string> forgotten;
+  ArtLibrary::RasteriseOnUse(
+      MF_SOURCE_DATA_DIR, kPixelsPerUnit, [](const Picture&) {},
+      [&](const std::string& texture) { forgotten.push_back(texture); }, true);
+  EXPECT_EQ(std::count(forgotten.begin(), forgotten.end(), "figure/infantry"), 2);
+  EXPECT_EQ(std::count(forgotten.begin(), forgotten.end(), "figure/tomato"), 1);
+}
+
 }  // namespace

@@ -108,3 +108,32 @@ TEST(SdlApp, MusicStartedBeforeTheWindowOpensIsHeard) {
   EXPECT_EQ(RunWindowed(host.world(), options), 0);
   EXPECT_EQ(listener.heard, 1);
 }
+
+// Without a GPU (SDL's dummy driver has none) the window is drawn by our own rasteriser, also
+// when the GPU is asked for; the frame lands in the window's pixels in their own layout.
+TEST(SdlApp, WithoutAGpuOurRasteriserDrawsIntoTheWindow) {
+  setenv("SDL_VIDEODRIVER", "dummy", 1);
+  for (const char* asked : {"", "software", "gpu"}) {
+    SCOPED_TRACE(asked);
+    setenv("MARROWFALL_RENDERER", asked, 1);
+    TestHost host;
+    Camera& camera = host.world().CreateObject("camera").AddComponent<Camera>();
+    camera.backgroundColor = Color(0.2f, 0.6f, 1.0f);
+    WindowOptions options;
+    options.sound = false;
+    options.maxFrames = 2;
+    SdlApp app(host.world(), options);
+    ASSERT_TRUE(app.Open());
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(host.log().Contains("Renderer: our own rasteriser"));
+    // Left to itself the app tries the GPU where the machine has a GPU device.
+    if (*asked)
+      EXPECT_EQ(host.log().Contains("No accelerated renderer"), std::string(asked) == "gpu");
+    SDL_Surface* surface = SdlFunctions::Opened().GetWindowSurface(app.window());
+    ASSERT_NE(surface, nullptr);
+    ASSERT_EQ(surface->format->format, SDL_PIXELFORMAT_XRGB8888);
+    const Uint32 pixel = static_cast<const Uint32*>(surface->pixels)[surface->w * 10 + 10];
+    EXPECT_EQ(pixel & 0xFFFFFF, 0x3399FFu);
+  }
+  unsetenv("MARROWFALL_RENDERER");
+}

@@ -3,14 +3,16 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/audio/audio_source.h"
 #include "engine/audio/clip_library.h"
+#include "engine/backend/sdl/pixel_device.h"
 #include "engine/backend/sdl/sdl_audio.h"
 #include "engine/backend/sdl/sdl_functions.h"
 #include "engine/backend/sdl/sdl_rasterizer.h"
+#include "engine/backend/sdl/sdl_render_device.h"
 #include "engine/backend/sdl/sdl_text.h"
-#include "engine/backend/sdl/sdl_texture_cache.h"
 #include "engine/backend/sdl/texture_store.h"
 #include "engine/core/log.h"
 #include "engine/core/world.h"
@@ -28,6 +30,22 @@ constexpr int kDefaultFrameRate = 60;
 bool SoftwareAskedFor() {
   const char* value = std::getenv("MARROWFALL_SOFTWARE_RENDERER");
   return value && *value && std::strcmp(value, "0") != 0;
+}
+
+// Whether to draw with the GPU: MARROWFALL_RENDERER=gpu or =software decides; otherwise the GPU
+// when the machine shows one. Without a GPU device the graphics driver would draw in software
+// itself, slower than our own rasteriser and with a hundred megabytes more.
+bool GpuWanted(bool softwareAsked) {
+  if (softwareAsked || SoftwareAskedFor()) return false;
+  const char* value = std::getenv("MARROWFALL_RENDERER");
+  if (value && std::strcmp(value, "gpu") == 0) return true;
+  if (value && std::strcmp(value, "software") == 0) return false;
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", error)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("card", 0) == 0 || name.rfind("renderD", 0) == 0) return true;
+  }
+  return false;
 }
 
 }  // namespace
@@ -71,7 +89,7 @@ bool SdlApp::Open() {
     return false;
   }
   sdl_->SetWindowMinimumSize(window_, 320, 180);
-  if (!MakeRenderer(options_.softwareRenderer || SoftwareAskedFor())) return false;
+  if (!MakeRenderer(GpuWanted(options_.softwareRenderer))) return false;
 
   world_.SetRenderStep([this] { DrawFrame(); });
   Input::SetTouchSupported(false);
@@ -106,35 +124,41 @@ void SdlApp::StepAudio() {
   if (audio_) audio_->Update();
 }
 
-bool SdlApp::MakeRenderer(bool software) {
+bool SdlApp::MakeRenderer(bool gpu) {
   DropRenderer();
-  if (!software) {
+  if (gpu) {
     renderer_ = sdl_->CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
-    if (!renderer_)
+    if (renderer_) {
+      device_ = std::make_unique<SdlRenderDevice>(renderer_, TextureStore::shared());
+      SDL_RendererInfo info;
+      if (sdl_->GetRendererInfo(renderer_, &info) == 0) Log(std::string("Renderer: ") + info.name);
+    } else {
       LogWarning(std::string("No accelerated renderer (") + sdl_->GetError() +
-                 "); drawing with the software renderer.");
+                 "); drawing with our own.");
+    }
   }
-  if (!renderer_) {
-    SDL_Surface* surface = sdl_->GetWindowSurface(window_);
-    renderer_ = surface ? sdl_->CreateSoftwareRenderer(surface) : nullptr;
-    onSurface_ = renderer_ != nullptr;
+  if (!device_) {
+    // The window's own pixels, without SDL making a GPU renderer for them behind our back.
+    sdl_->SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    if (!sdl_->GetWindowSurface(window_)) {
+      LogError(std::string("Cannot draw into the game's window: ") + sdl_->GetError());
+      return false;
+    }
+    auto own = std::make_unique<PixelDevice>(TextureStore::shared());
+    own_ = own.get();
+    device_ = std::move(own);
+    Log("Renderer: our own rasteriser");
   }
-  if (!renderer_) {
-    LogError(std::string("Cannot draw into the game's window: ") + sdl_->GetError());
-    return false;
-  }
-  SDL_RendererInfo info;
-  if (sdl_->GetRendererInfo(renderer_, &info) == 0) Log(std::string("Renderer: ") + info.name);
-  textures_ = std::make_unique<SdlTextureCache>(renderer_, TextureStore::shared());
-  text_ = std::make_unique<SdlText>(renderer_);
-  rasterizer_ = std::make_unique<SdlRasterizer>(renderer_, *textures_, text_.get());
+  text_ = std::make_unique<SdlText>(device_.get());
+  rasterizer_ = std::make_unique<SdlRasterizer>(*device_, text_.get());
   return true;
 }
 
 void SdlApp::DropRenderer() {
   rasterizer_.reset();
   text_.reset();
-  textures_.reset();
+  device_.reset();
+  own_ = nullptr;
   if (renderer_) sdl_->DestroyRenderer(renderer_);
   renderer_ = nullptr;
 }
@@ -150,7 +174,11 @@ void SdlApp::ToggleFullscreen() {
 void SdlApp::FollowSize() {
   int windowWidth = 0, windowHeight = 0, width = 0, height = 0;
   sdl_->GetWindowSize(window_, &windowWidth, &windowHeight);
-  if (sdl_->GetRendererOutputSize(renderer_, &width, &height) != 0) {
+  SDL_Surface* surface = own_ ? sdl_->GetWindowSurface(window_) : nullptr;
+  if (surface) {
+    width = surface->w;
+    height = surface->h;
+  } else if (!renderer_ || sdl_->GetRendererOutputSize(renderer_, &width, &height) != 0) {
     width = windowWidth;
     height = windowHeight;
   }
@@ -183,8 +211,6 @@ void SdlApp::HandleEvent(const SDL_Event& e) {
           }
           return;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
-          // A software renderer draws into the window's surface, which a resize replaces.
-          if (onSurface_) MakeRenderer(true);
           FollowSize();
           return;
         default:
@@ -207,9 +233,26 @@ void SdlApp::HandleEvent(const SDL_Event& e) {
 void SdlApp::DrawFrame() {
   if (!rasterizer_) return;
   frame_.BuildFrame(world_);
-  rasterizer_->Draw(frame_.list(), View::Of(Camera::main()), pixelWidth_, pixelHeight_);
-  sdl_->RenderPresent(renderer_);
-  if (onSurface_) sdl_->UpdateWindowSurface(window_);
+  if (!own_) {
+    rasterizer_->Draw(frame_.list(), View::Of(Camera::main()), pixelWidth_, pixelHeight_);
+    return;
+  }
+  // Our own rasteriser draws straight into the window's pixels where their layout is one it
+  // writes, and through SDL's conversion otherwise. A resize makes a new surface.
+  SDL_Surface* surface = sdl_->GetWindowSurface(window_);
+  if (!surface) return;
+  const Uint32 format = surface->format->format;
+  const bool redFirst = format == SDL_PIXELFORMAT_ABGR8888 || format == SDL_PIXELFORMAT_XBGR8888;
+  const bool blueFirst = format == SDL_PIXELFORMAT_ARGB8888 || format == SDL_PIXELFORMAT_XRGB8888;
+  const bool locked = SDL_MUSTLOCK(surface) && sdl_->LockSurface(surface) == 0;
+  own_->SetTarget(redFirst || blueFirst ? surface->pixels : nullptr, surface->pitch, redFirst);
+  rasterizer_->Draw(frame_.list(), View::Of(Camera::main()), surface->w, surface->h);
+  own_->SetTarget(nullptr, 0, true);
+  if (!redFirst && !blueFirst)
+    sdl_->ConvertPixels(own_->width(), own_->height(), SDL_PIXELFORMAT_RGBA32, own_->pixels(),
+                        own_->width() * 4, format, surface->pixels, surface->pitch);
+  if (locked) sdl_->UnlockSurface(surface);
+  sdl_->UpdateWindowSurface(window_);
 }
 
 int SdlApp::Run() {

@@ -1,7 +1,8 @@
 // The desktop host: a resizable window (1280x720 to start; F11 or Alt+Enter for full screen)
-// with an accelerated SDL renderer, or the software renderer when acceleration is missing or
-// asked for, the sound device, and the loop that feeds input, runs the world's frames at its
-// target frame rate (60 by default) and draws them.
+// drawn by the GPU through SDL's renderer where the machine has a GPU, or by our own rasteriser
+// (PixelDevice) into the window's pixels where it has none or that is asked for, the sound device,
+// and the loop that feeds input, runs the world's frames at its target frame rate (60 by default)
+// and draws them.
 //
 // Losing the window's focus pauses the app (`World::SetAppPaused(true)`), getting it back
 // resumes it; closing the window quits the world. Nothing here includes SDL, so the app can
@@ -23,11 +24,12 @@ struct SDL_Window;
 namespace engine {
 
 class ClipLibrary;
+class PixelDevice;
+class RasterDevice;
 class SdlAudioDevice;
 struct SdlFunctions;
 class SdlRasterizer;
 class SdlText;
-class SdlTextureCache;
 class World;
 
 struct WindowOptions {
@@ -35,8 +37,9 @@ struct WindowOptions {
   int width = 1280;
   int height = 720;
   bool fullscreen = false;
-  // Draw with the software renderer even when acceleration works (also when the environment
-  // sets MARROWFALL_SOFTWARE_RENDERER=1).
+  // Draw with our own rasteriser even where there is a GPU (also when the environment sets
+  // MARROWFALL_SOFTWARE_RENDERER=1 or MARROWFALL_RENDERER=software; MARROWFALL_RENDERER=gpu
+  // asks for the GPU renderer where none is seen).
   bool softwareRenderer = false;
   bool sound = true;
   // Stop after this many frames (0: until the player quits).
@@ -66,6 +69,7 @@ class SdlApp {
   // Runs frames until the world quits (or `maxFrames` have run); answers the exit code.
   int Run();
 
+  SDL_Window* window() const { return window_; }
   int pixelWidth() const { return pixelWidth_; }
   int pixelHeight() const { return pixelHeight_; }
   bool fullscreen() const;
@@ -75,7 +79,7 @@ class SdlApp {
   // The sound device opens on a thread of its own; the audio step lets it join once it is open.
   void StartAudio();
   void StepAudio();
-  bool MakeRenderer(bool software);
+  bool MakeRenderer(bool gpu);
   void DropRenderer();
   void HandleEvent(const union SDL_Event& event);
   void FollowSize();
@@ -85,12 +89,12 @@ class SdlApp {
   WindowOptions options_;
   const SdlFunctions* sdl_ = nullptr;  // opened with the window
   SDL_Window* window_ = nullptr;
-  SDL_Renderer* renderer_ = nullptr;
-  bool onSurface_ = false;  // the software renderer draws into the window's surface
+  SDL_Renderer* renderer_ = nullptr;  // the GPU's, when it draws
+  PixelDevice* own_ = nullptr;        // our own rasteriser, when it draws
   bool videoStarted_ = false;
   bool paused_ = false;
   int pixelWidth_ = 0, pixelHeight_ = 0;
-  std::unique_ptr<SdlTextureCache> textures_;
+  std::unique_ptr<RasterDevice> device_;
   std::unique_ptr<SdlText> text_;
   std::unique_ptr<SdlRasterizer> rasterizer_;
   std::unique_ptr<SdlAudioDevice> audio_;

@@ -50,6 +50,7 @@
   X(SDL_, UnlockSurface)              \
   X(SDL_, SetSurfaceBlendMode)        \
   X(SDL_, UpperBlit)                  \
+  X(SDL_, ConvertPixels)              \
   X(SDL_, BuildAudioCVT)              \
   X(SDL_, ConvertAudio)               \
   X(SDL_, PollEvent)                  \

@@ -4,9 +4,8 @@
 #include <cmath>
 #include <vector>
 
-#include "engine/backend/sdl/sdl_functions.h"
+#include "engine/backend/sdl/raster_device.h"
 #include "engine/backend/sdl/sdl_text.h"
-#include "engine/backend/sdl/sdl_texture_cache.h"
 #include "engine/core/object.h"
 #include "engine/render/camera.h"
 #include "engine/render/draw_list.h"
@@ -31,16 +30,12 @@ P Lerp(const P& p, const P& q, float t) {
           p.u + (q.u - p.u) * t, p.v + (q.v - p.v) * t};
 }
 
-Uint8 Byte(float c) {
-  return static_cast<Uint8>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
+std::uint8_t Byte(float c) {
+  return static_cast<std::uint8_t>(std::lround(std::clamp(c, 0.0f, 1.0f) * 255));
 }
 
-void Push(std::vector<SDL_Vertex>& out, const P& p, float du, float dv) {
-  SDL_Vertex v;
-  v.position = {p.x, p.y};
-  v.color = {Byte(p.r), Byte(p.g), Byte(p.b), Byte(p.a)};
-  v.tex_coord = {p.u - du, 1 - (p.v - dv)};
-  out.push_back(v);
+void Push(std::vector<RasterVertex>& out, const P& p, float du, float dv) {
+  out.push_back({p.x, p.y, Byte(p.r), Byte(p.g), Byte(p.b), Byte(p.a), p.u - du, 1 - (p.v - dv)});
 }
 
 // Keeps the part of a polygon where `coord(p) * sign >= limit * sign`.
@@ -58,8 +53,9 @@ std::vector<P> Clip(const std::vector<P>& poly, Coord coord, float limit, float 
 }
 
 // A textured triangle whose uvs leave 0..1 is cut at the texture's edges and each piece is
-// drawn from its own repeat of the texture (SDL clamps uvs; the game's looks repeat).
-void PushTriangle(std::vector<SDL_Vertex>& out, const P& a, const P& b, const P& c, bool textured) {
+// drawn from its own repeat of the texture (devices clamp uvs; the game's looks repeat).
+void PushTriangle(std::vector<RasterVertex>& out, const P& a, const P& b, const P& c,
+                  bool textured) {
   if (!textured) {
     Push(out, a, 0, 0);
     Push(out, b, 0, 0);
@@ -126,8 +122,7 @@ struct SdlRasterizer::Target {
   float Scale(bool screenSpace) const { return screenSpace ? 1 : pixelsPerUnit; }
 };
 
-SdlRasterizer::SdlRasterizer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlText* text)
-    : sdl_(SdlFunctions::Opened()), renderer_(renderer), textures_(textures), text_(text) {}
+SdlRasterizer::SdlRasterizer(RasterDevice& device, SdlText* text) : device_(device), text_(text) {}
 
 void SdlRasterizer::Draw(const DrawList& list, const View& view, int width, int height) {
   Target target;
@@ -136,11 +131,8 @@ void SdlRasterizer::Draw(const DrawList& list, const View& view, int width, int 
   target.height = height;
   target.pixelsPerUnit = view.orthographicSize > 0 ? height / (2 * view.orthographicSize) : 1;
 
-  sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  sdl_.SetRenderDrawColor(renderer_, Byte(view.background.r), Byte(view.background.g),
-                          Byte(view.background.b), 255);
-  sdl_.RenderClear(renderer_);
-  sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+  device_.Begin(width, height,
+                {Byte(view.background.r), Byte(view.background.g), Byte(view.background.b), 255});
   for (const DrawItem& item : list.items()) {
     switch (item.kind) {
       case DrawItem::Kind::Mesh:
@@ -157,6 +149,7 @@ void SdlRasterizer::Draw(const DrawList& list, const View& view, int width, int 
         break;
     }
   }
+  device_.Finish();
   if (text_) text_->EndFrame();
 }
 
@@ -164,7 +157,8 @@ void SdlRasterizer::DrawMesh(const DrawItem& item, const Target& target) {
   if (!item.mesh) return;
   const Mesh& mesh = *item.mesh;
   const Material& m = item.material;
-  SDL_Texture* texture = m.texture.empty() ? nullptr : textures_.Get(m.texture, m.cutoff);
+  const RasterTexture texture =
+      m.texture.empty() ? RasterTexture{} : device_.Texture(m.texture, m.cutoff);
   std::vector<P> points(mesh.vertices.size());
   for (size_t i = 0; i < points.size(); ++i) {
     const Vec2 at = target.ToPixels(item.transform.Apply(mesh.vertices[i]), item.screenSpace);
@@ -179,28 +173,27 @@ void SdlRasterizer::DrawMesh(const DrawItem& item, const Target& target) {
                  uv.x * m.textureScale.x + m.textureOffset.x,
                  uv.y * m.textureScale.y + m.textureOffset.y};
   }
-  std::vector<SDL_Vertex> out;
+  std::vector<RasterVertex> out;
   out.reserve(mesh.triangles.size());
   const int n = static_cast<int>(points.size());
   for (size_t t = 0; t + 2 < mesh.triangles.size(); t += 3) {
     const int a = mesh.triangles[t], b = mesh.triangles[t + 1], c = mesh.triangles[t + 2];
     if (a < 0 || b < 0 || c < 0 || a >= n || b >= n || c >= n) continue;
     PushTriangle(out, points[static_cast<size_t>(a)], points[static_cast<size_t>(b)],
-                 points[static_cast<size_t>(c)], texture != nullptr);
+                 points[static_cast<size_t>(c)], static_cast<bool>(texture));
   }
   if (out.empty()) return;
   // Opaque untextured shapes need no blending (the software renderer fills them much faster).
   const bool opaque = !texture && std::all_of(out.begin(), out.end(),
-                                              [](const SDL_Vertex& v) { return v.color.a == 255; });
-  if (opaque) sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-  sdl_.RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
-  if (opaque) sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+                                              [](const RasterVertex& v) { return v.a == 255; });
+  device_.Triangles(texture, out.data(), static_cast<int>(out.size()), !opaque);
 }
 
 void SdlRasterizer::DrawSprite(const DrawItem& item, const Target& target) {
   const Material& m = item.material;
   const Rect& r = item.spriteRect;
-  SDL_Texture* texture = m.texture.empty() ? nullptr : textures_.Get(m.texture, m.cutoff);
+  const RasterTexture texture =
+      m.texture.empty() ? RasterTexture{} : device_.Texture(m.texture, m.cutoff);
   const Vec3 corners[4] = {{r.xMin(), r.yMin(), 0},
                            {r.xMax(), r.yMin(), 0},
                            {r.xMax(), r.yMax(), 0},
@@ -219,42 +212,37 @@ void SdlRasterizer::DrawSprite(const DrawItem& item, const Target& target) {
             uvs[i].y * m.textureScale.y + m.textureOffset.y};
   }
   if (texture && CopyUpright(texture, item, p)) return;
-  std::vector<SDL_Vertex> out;
-  PushTriangle(out, p[0], p[1], p[2], texture != nullptr);
-  PushTriangle(out, p[0], p[2], p[3], texture != nullptr);
-  sdl_.RenderGeometry(renderer_, texture, out.data(), static_cast<int>(out.size()), nullptr, 0);
+  std::vector<RasterVertex> out;
+  PushTriangle(out, p[0], p[1], p[2], static_cast<bool>(texture));
+  PushTriangle(out, p[0], p[2], p[3], static_cast<bool>(texture));
+  device_.Triangles(texture, out.data(), static_cast<int>(out.size()), true);
 }
 
 // An upright sprite from one repeat of its texture is a plain (flipped, scaled) copy, which
 // every renderer draws much faster than two triangles.
-bool SdlRasterizer::CopyUpright(SDL_Texture* texture, const DrawItem& item, const RasterPoint* p) {
+bool SdlRasterizer::CopyUpright(RasterTexture texture, const DrawItem& item, const RasterPoint* p) {
   const Affine& t = item.transform;
   if (std::fabs(t.m[0][1]) > kEps || std::fabs(t.m[1][0]) > kEps) return false;
   const float u0 = std::min(p[0].u, p[2].u), u1 = std::max(p[0].u, p[2].u);
   const float v0 = std::min(p[0].v, p[2].v), v1 = std::max(p[0].v, p[2].v);
   const float cu = std::floor(u0 + kEps), cv = std::floor(v0 + kEps);
   if (u1 > cu + 1 + kEps || v1 > cv + 1 + kEps) return false;
-  int tw = 0, th = 0;
-  if (sdl_.QueryTexture(texture, nullptr, nullptr, &tw, &th) != 0) return false;
+  const int tw = texture.width, th = texture.height;
   const auto texel = [](float f, int size) {
     return static_cast<int>(std::lround(std::clamp(f, 0.0f, 1.0f) * static_cast<float>(size)));
   };
   const int sx0 = texel(u0 - cu, tw), sx1 = texel(u1 - cu, tw);
   const int sy0 = texel(1 - (v1 - cv), th), sy1 = texel(1 - (v0 - cv), th);
   if (sx1 <= sx0 || sy1 <= sy0) return false;
-  const SDL_Rect src{sx0, sy0, sx1 - sx0, sy1 - sy0};
-  const SDL_FRect dst{std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y),
-                      std::fabs(p[2].x - p[0].x), std::fabs(p[2].y - p[0].y)};
+  const Rect src(static_cast<float>(sx0), static_cast<float>(sy0), static_cast<float>(sx1 - sx0),
+                 static_cast<float>(sy1 - sy0));
+  const Rect dst(std::min(p[0].x, p[2].x), std::min(p[0].y, p[2].y), std::fabs(p[2].x - p[0].x),
+                 std::fabs(p[2].y - p[0].y));
   // A corner whose u (v) is the larger one on the left (top) shows the picture mirrored.
   const bool flipX = (p[0].u > p[2].u) != (p[0].x > p[2].x);
   const bool flipY = (p[0].v > p[2].v) != (p[0].y < p[2].y);
-  const int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-  sdl_.SetTextureColorMod(texture, Byte(p[0].r), Byte(p[0].g), Byte(p[0].b));
-  sdl_.SetTextureAlphaMod(texture, Byte(p[0].a));
-  sdl_.RenderCopyExF(renderer_, texture, &src, &dst, 0, nullptr,
-                     static_cast<SDL_RendererFlip>(flip));
-  sdl_.SetTextureColorMod(texture, 255, 255, 255);
-  sdl_.SetTextureAlphaMod(texture, 255);
+  device_.Copy(texture, src, dst, flipX, flipY,
+               {Byte(p[0].r), Byte(p[0].g), Byte(p[0].b), Byte(p[0].a)});
   return true;
 }
 
@@ -271,10 +259,10 @@ void SdlRasterizer::DrawLine(const DrawItem& item, const Target& target) {
   const Color c = item.color * item.material.color;
   auto vertex = [&](Vec2 at) { return P{at.x, at.y, c.r, c.g, c.b, c.a, 0, 0}; };
   const P q[4] = {vertex(a + side), vertex(b + side), vertex(b - side), vertex(a - side)};
-  std::vector<SDL_Vertex> out;
+  std::vector<RasterVertex> out;
   PushTriangle(out, q[0], q[1], q[2], false);
   PushTriangle(out, q[0], q[2], q[3], false);
-  sdl_.RenderGeometry(renderer_, nullptr, out.data(), 6, nullptr, 0);
+  device_.Triangles({}, out.data(), 6, true);
 }
 
 void SdlRasterizer::DrawText(const DrawItem& item, const Target& target) {
@@ -340,11 +328,10 @@ void SdlRasterizer::DrawText(const DrawItem& item, const Target& target) {
     }
     P p[4];
     for (int k = 0; k < 4; ++k) p[k] = {at[k].x, at[k].y, 1, 1, 1, color.a, uvs[k].x, uvs[k].y};
-    std::vector<SDL_Vertex> out;
+    std::vector<RasterVertex> out;
     PushTriangle(out, p[0], p[1], p[2], true);
     PushTriangle(out, p[0], p[2], p[3], true);
-    sdl_.RenderGeometry(renderer_, line.texture, out.data(), static_cast<int>(out.size()), nullptr,
-                        0);
+    device_.Triangles(line.texture, out.data(), static_cast<int>(out.size()), true);
   }
 }
 

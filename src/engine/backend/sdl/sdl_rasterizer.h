@@ -1,7 +1,7 @@
-// Draws a frame's draw list onto an SDL renderer: meshes (their colours times the material's
-// tint, textured through the material's offset and scale), sprites, lines and text, in list
-// order (the list is sorted far to near). World items go through the view (an orthographic
-// camera); UI items are in screen pixels with the origin at the lower left.
+// Draws a frame's draw list with a raster device (a GPU renderer or our own): meshes (their colours
+// times the material's tint, textured through the material's offset and scale), sprites, lines and
+// text, in list order (the list is sorted far to near). World items go through the view (an
+// orthographic camera); UI items are in screen pixels with the origin at the lower left.
 //
 // How items read their material beyond its colour and texture:
 //   - uvs outside 0..1 repeat the texture (a texture offset can scroll a look);
@@ -14,19 +14,15 @@
 //     font size.
 #pragma once
 
+#include "engine/backend/sdl/raster_device.h"
 #include "engine/math/vec.h"
-
-struct SDL_Renderer;
-struct SDL_Texture;
 
 namespace engine {
 
 class Camera;
 class DrawList;
 struct DrawItem;
-struct SdlFunctions;
 class SdlText;
-class SdlTextureCache;
 struct RasterPoint;
 
 // Where the world is seen from.
@@ -40,8 +36,8 @@ struct View {
 
 class SdlRasterizer {
  public:
-  // `text` may be null (no text is drawn).
-  SdlRasterizer(SDL_Renderer* renderer, SdlTextureCache& textures, SdlText* text);
+  // `text` may be null (no text is drawn); it must upload its lines to `device`.
+  SdlRasterizer(RasterDevice& device, SdlText* text);
 
   // Clears to the view's background and draws the list on a `width` x `height` pixel target.
   void Draw(const DrawList& list, const View& view, int width, int height);
@@ -52,11 +48,9 @@ class SdlRasterizer {
   void DrawSprite(const DrawItem& item, const Target& target);
   void DrawLine(const DrawItem& item, const Target& target);
   void DrawText(const DrawItem& item, const Target& target);
-  bool CopyUpright(SDL_Texture* texture, const DrawItem& item, const RasterPoint* corners);
+  bool CopyUpright(RasterTexture texture, const DrawItem& item, const RasterPoint* corners);
 
-  const SdlFunctions& sdl_;
-  SDL_Renderer* renderer_;
-  SdlTextureCache& textures_;
+  RasterDevice& device_;
   SdlText* text_;
 };
 

@@ -41,8 +41,8 @@ void SdlText::ForgetSystemFont() {
   Search() = FontSearch{};
 }
 
-SdlText::SdlText(SDL_Renderer* renderer, const std::optional<std::filesystem::path>& fontPath)
-    : sdl_(SdlFunctions::Opened()), renderer_(renderer) {
+SdlText::SdlText(RasterDevice* device, const std::optional<std::filesystem::path>& fontPath)
+    : sdl_(SdlFunctions::Opened()), device_(device) {
   bool& told = Search().told;
   const std::optional<std::filesystem::path> path = fontPath ? fontPath : SystemFont();
   std::string error;
@@ -72,7 +72,7 @@ SdlText::SdlText(SDL_Renderer* renderer, const std::optional<std::filesystem::pa
 
 SdlText::~SdlText() {
   for (auto& [key, line] : lines_)
-    if (line.texture.texture) sdl_.DestroyTexture(line.texture.texture);
+    if (line.texture.texture) device_->Free(line.texture.texture);
   for (auto& [size, font] : fonts_) ttf_->CloseFont(font);
   if (ttfStarted_) ttf_->Quit();
 }
@@ -148,14 +148,10 @@ SdlText::LineTexture SdlText::Line(const std::string& line, int pixelSize, std::
   }
   LineTexture texture;
   if (surface) {
-    texture.texture = sdl_.CreateTextureFromSurface(renderer_, surface);
+    if (device_) texture.texture = device_->Upload(surface);
     texture.width = surface->w;
     texture.height = surface->h;
     sdl_.FreeSurface(surface);
-    if (texture.texture) {
-      sdl_.SetTextureBlendMode(texture.texture, SDL_BLENDMODE_BLEND);
-      sdl_.SetTextureScaleMode(texture.texture, SDL_ScaleModeLinear);
-    }
   }
   lines_[std::move(key)] = CachedLine{texture, frame_};
   return texture;
@@ -166,7 +162,7 @@ void SdlText::EndFrame() {
   if (lines_.size() <= kKeepLines) return;
   for (auto it = lines_.begin(); it != lines_.end();) {
     if (frame_ - it->second.lastUsed > kIdleFrames) {
-      if (it->second.texture.texture) sdl_.DestroyTexture(it->second.texture.texture);
+      if (it->second.texture.texture) device_->Free(it->second.texture.texture);
       it = lines_.erase(it);
     } else {
       ++it;

@@ -1,4 +1,4 @@
-// Text for one SDL renderer: the CJK font (found through fontconfig) opened at the pixel sizes
+// Text for one raster device: the CJK font (found through fontconfig) opened at the pixel sizes
 // asked for, lines laid out with our own Chinese line breaking, and a cache of line textures by
 // (text, size, colour, outline) so a text that stays on screen is rasterised once.
 //
@@ -15,8 +15,8 @@
 #include <tuple>
 #include <vector>
 
-struct SDL_Renderer;
-struct SDL_Texture;
+#include "engine/backend/sdl/raster_device.h"
+
 typedef struct _TTF_Font TTF_Font;
 
 namespace engine {
@@ -26,8 +26,9 @@ struct TtfFunctions;
 
 class SdlText {
  public:
-  // Opens `fontPath`, or the CJK font fontconfig finds when none is given.
-  explicit SdlText(SDL_Renderer* renderer,
+  // Opens `fontPath`, or the CJK font fontconfig finds when none is given. Lines are uploaded
+  // to `device` (none: text is measured and laid out, not drawn).
+  explicit SdlText(RasterDevice* device,
                    const std::optional<std::filesystem::path>& fontPath = std::nullopt);
   ~SdlText();
   SdlText(const SdlText&) = delete;
@@ -37,7 +38,7 @@ class SdlText {
   const std::filesystem::path& fontPath() const { return fontPath_; }
 
   struct LineTexture {
-    SDL_Texture* texture = nullptr;
+    RasterTexture texture;
     int width = 0, height = 0;
   };
   // One line of text at `pixelSize`, in `rgb` (0xRRGGBB), with a dark outline `outline`
@@ -69,7 +70,7 @@ class SdlText {
   };
   const SdlFunctions& sdl_;
   const TtfFunctions* ttf_ = nullptr;  // opened with the first text
-  SDL_Renderer* renderer_;
+  RasterDevice* device_;
   std::filesystem::path fontPath_;
   std::map<int, TTF_Font*> fonts_;
   std::map<LineKey, CachedLine> lines_;

@@ -1,17 +1,11 @@
 #include "engine/backend/sdl/sdl_texture_cache.h"
 
-#include <algorithm>
-#include <cmath>
 #include <vector>
 
 #include "engine/backend/sdl/sdl_functions.h"
 #include "engine/backend/sdl/texture_store.h"
 
 namespace engine {
-
-namespace {
-constexpr int kCutoffSteps = 64;
-}
 
 SdlTextureCache::SdlTextureCache(SDL_Renderer* renderer, const TextureStore& store)
     : sdl_(SdlFunctions::Opened()), renderer_(renderer), store_(store) {}
@@ -29,9 +23,7 @@ void SdlTextureCache::Clear() {
 SDL_Texture* SdlTextureCache::Get(const std::string& name, float cutoff) {
   const TextureImage* image = store_.Find(name);
   if (!image) return nullptr;
-  const int step =
-      cutoff > 0 ? std::clamp(static_cast<int>(std::lround(cutoff * kCutoffSteps)), 1, kCutoffSteps)
-                 : 0;
+  const int step = CutoffStep(cutoff);
   Entry& entry = entries_[{name, step}];
   if (entry.texture && entry.version == image->version) return entry.texture;
   if (entry.texture) sdl_.DestroyTexture(entry.texture);
@@ -42,9 +34,7 @@ SDL_Texture* SdlTextureCache::Get(const std::string& name, float cutoff) {
   const std::uint8_t* pixels = image->rgba.data();
   std::vector<std::uint8_t> cut;
   if (step > 0) {
-    cut = image->rgba;
-    const int threshold = step * 255 / kCutoffSteps;
-    for (size_t i = 3; i < cut.size(); i += 4) cut[i] = cut[i] >= threshold ? 255 : 0;
+    cut = CutAlpha(*image, step);
     pixels = cut.data();
   }
   sdl_.UpdateTexture(entry.texture, nullptr, pixels, image->width * 4);

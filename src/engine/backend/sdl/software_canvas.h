@@ -1,5 +1,6 @@
-// An off-screen picture drawn with SDL's software renderer: no window, no display, no GPU. It
-// makes screenshots of headless runs and lets tests and benchmarks look at rendered pixels.
+// An off-screen picture drawn with our own rasteriser (PixelDevice), as the window draws without
+// a GPU: no window, no display, no GPU. It makes screenshots of headless runs and lets tests and
+// benchmarks look at rendered pixels. SDL's software renderer can draw it instead, to compare.
 #pragma once
 
 #include <cstdint>
@@ -17,9 +18,11 @@ struct View;
 
 class SoftwareCanvas {
  public:
+  enum class Drawer { kOwn, kSdlSoftware };
   // A `width` x `height` picture; text uses `fontPath`, or the CJK font fontconfig finds.
   SoftwareCanvas(int width, int height,
-                 const std::optional<std::filesystem::path>& fontPath = std::nullopt);
+                 const std::optional<std::filesystem::path>& fontPath = std::nullopt,
+                 Drawer drawer = Drawer::kOwn);
   ~SoftwareCanvas();
   SoftwareCanvas(const SoftwareCanvas&) = delete;
   SoftwareCanvas& operator=(const SoftwareCanvas&) = delete;

@@ -1,6 +1,25 @@
 #include "engine/backend/sdl/texture_store.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace engine {
+
+namespace {
+constexpr int kCutoffSteps = 64;
+}
+
+int CutoffStep(float cutoff) {
+  if (!(cutoff > 0)) return 0;
+  return std::clamp(static_cast<int>(std::lround(cutoff * kCutoffSteps)), 1, kCutoffSteps);
+}
+
+std::vector<std::uint8_t> CutAlpha(const TextureImage& image, int step) {
+  std::vector<std::uint8_t> cut = image.rgba;
+  const int threshold = step * 255 / kCutoffSteps;
+  for (size_t i = 3; i < cut.size(); i += 4) cut[i] = cut[i] >= threshold ? 255 : 0;
+  return cut;
+}
 
 TextureStore& TextureStore::shared() {
   static TextureStore store;

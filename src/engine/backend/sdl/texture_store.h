@@ -25,6 +25,11 @@ struct TextureImage {
   std::uint64_t version = 0;
 };
 
+// A material's alpha cut-off draws a copy of the picture whose alpha is 0 or 255, one copy per
+// cut-off step: the step of a cut-off (0: none, 1..64), and the copy's pixels.
+int CutoffStep(float cutoff);
+std::vector<std::uint8_t> CutAlpha(const TextureImage& image, int step);
+
 class TextureStore {
  public:
   // The store the game's renderers draw from.
