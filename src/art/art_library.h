@@ -68,6 +68,9 @@ class ArtLibrary {
   // The pixels per unit of the last rasterising (0 before).
   static float pixelsPerUnit();
   static void Clear();
+  // Takes back a texture handed to the sink (its holder dropped it): it is made again when it
+  // is next asked for. False for a texture not handed out.
+  static bool Forget(const std::string& texture);
 
   static std::string FigureTexture(const std::string& figure) { return "figure/" + figure; }
   static std::string PartRegion(const std::string& figure, const std::string& part) {
