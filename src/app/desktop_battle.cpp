@@ -181,8 +181,16 @@ void DesktopBattle::DropUnusedArt() {
   }
   if (!dropDue_ || time().unscaledTime - scenesSince_ < kArtDropSeconds) return;
   dropDue_ = false;
-  for (const std::string& texture : store.UnusedSince(scenesSinceFrame_))
-    if (ArtLibrary::Forget(texture)) store.Remove(texture);
+  size_t dropped = 0, bytes = 0;
+  for (const std::string& texture : store.UnusedSince(scenesSinceFrame_)) {
+    if (!ArtLibrary::Forget(texture)) continue;
+    ++dropped;
+    bytes += store.Peek(texture)->rgba.size();
+    store.Remove(texture);
+  }
+  if (dropped > 0)
+    engine::Log("art: dropped " + std::to_string(dropped) + " pictures no scene draws (" +
+                std::to_string(bytes >> 20) + " MB)");
 }
 
 void DesktopBattle::Tick() {
