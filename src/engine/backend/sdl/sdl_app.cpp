@@ -1,5 +1,4 @@
 #include "engine/backend/sdl/sdl_app.h"
-#include <cstdio>
 
 #include <chrono>
 #include <cstdlib>
@@ -269,12 +268,7 @@ int SdlApp::Run() {
     if (world_.quitting()) break;
     FollowSize();
     if (options_.betweenFrames && !options_.betweenFrames()) break;
-    const Uint64 f0 = sdl_->GetPerformanceCounter();
     world_.Frame(static_cast<float>(seconds));
-    {
-      const double ms = (sdl_->GetPerformanceCounter() - f0) * 1000.0 / frequency;
-      if (ms > 12) fprintf(stderr, "SLOW frame %d %.1f ms\n", frames, ms);
-    }
     if (options_.maxFrames > 0 && ++frames >= options_.maxFrames) break;
 
     const int rate =
