@@ -239,8 +239,12 @@ TEST_F(DesktopBattleTest, TheArtOfAScenePlayedNoMoreIsDroppedAndMadeAgainWhenSho
 
   // Back in the battle, its pictures are made again as they were.
   ASSERT_TRUE(host.world().LoadScene(BackScale::SceneNameFor(0)));
-  ASSERT_TRUE(host.RunUntil([] { return GameLogic::_this.get() != nullptr; }, 10));
-  host.RunFrames(30);
+  ASSERT_TRUE(host.RunUntil(
+      [] {
+        return GameLogic::phase() == GAME_PHASE::PLAY || GameLogic::phase() == GAME_PHASE::PAUSE;
+      },
+      10));
+  host.RunFrames(60);
   ASSERT_TRUE(canvas.Render(host.world()));
   EXPECT_NE(store.Peek("background_1"), nullptr);
   EXPECT_NE(store.Peek(fighter), nullptr);
