@@ -444,6 +444,10 @@ bool ArtLibrary::MakeOnUse(std::string_view name, bool pixelsNeeded) {
   return true;
 }
 
+void ArtLibrary::Prepare(std::string_view name) {
+  if (state().paintInBackground) MakeOnUse(name, false);
+}
+
 std::optional<ArtRegion> ArtLibrary::Region(const std::string& name) {
   const State& s = state();
   auto it = s.regions.find(name);

@@ -56,6 +56,10 @@ class ArtLibrary {
   // Makes now the texture waiting for first use that holds the region or texture of that
   // name, and hands its picture to the sink; false when there is none waiting.
   static bool MakeOnUse(std::string_view name);
+  // Painting in the background, starts now the texture of that region or picture, which a
+  // scene shows later (a blast's picture), so that its first showing need not wait for it;
+  // otherwise nothing.
+  static void Prepare(std::string_view name);
 
   // Where a drawing sits; none before rasterising, and for an unknown name.
   static std::optional<ArtRegion> Region(const std::string& name);
