@@ -117,12 +117,13 @@ void BM_RenderFrame1280x720(benchmark::State& state) {
 }
 BENCHMARK(BM_RenderFrame1280x720)->Unit(benchmark::kMillisecond);
 
-// The first level after ten seconds of the bot's play.
-void BM_RenderBattleFrame1280x720(benchmark::State& state) {
+// The first level after ten seconds of the bot's play, in a window of that height (16:9).
+void BM_RenderBattleFrame(benchmark::State& state) {
   SetLogEcho(false);
-  TestHost host(TestHostOptions{.screenWidth = 1280, .screenHeight = 720});
+  const int height = static_cast<int>(state.range(0)), width = height * 16 / 9;
+  TestHost host(TestHostOptions{.screenWidth = width, .screenHeight = height});
   SetDataRoot(MF_SOURCE_DATA_DIR);
-  DesktopBattle::RasteriseArt(720);
+  DesktopBattle::RasteriseArt(height);
   Input::SetTouchSupported(true);
   DesktopBattle& shell = DesktopBattle::Start(host.world(), 0);
   auto bot = std::make_unique<Bot>();
@@ -134,7 +135,7 @@ void BM_RenderBattleFrame1280x720(benchmark::State& state) {
     state.SkipWithError("the first level did not start");
     return;
   }
-  SoftwareCanvas canvas(1280, 720);
+  SoftwareCanvas canvas(width, height);
   if (!canvas.ok()) {
     state.SkipWithError("no software renderer");
     return;
@@ -145,7 +146,7 @@ void BM_RenderBattleFrame1280x720(benchmark::State& state) {
     benchmark::ClobberMemory();
   }
 }
-BENCHMARK(BM_RenderBattleFrame1280x720)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RenderBattleFrame)->Arg(720)->Arg(1080)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

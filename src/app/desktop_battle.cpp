@@ -14,6 +14,7 @@
 #include "engine/backend/sdl/texture_store.h"
 #include "engine/core/log.h"
 #include "engine/core/object.h"
+#include "engine/core/scene.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
@@ -166,8 +167,35 @@ void DesktopBattle::Build() {
   layer.SetActive(false);
 }
 
+void DesktopBattle::DropUnusedArt() {
+  engine::TextureStore& store = engine::TextureStore::shared();
+  store.CountFrame();
+  std::vector<std::string> scenes;
+  for (const engine::Scene* scene : world().scenes()) scenes.push_back(scene->name());
+  std::sort(scenes.begin(), scenes.end());
+  if (scenes != scenes_) {
+    scenes_ = std::move(scenes);
+    scenesSinceFrame_ = store.frame();
+    scenesSince_ = time().unscaledTime;
+    dropDue_ = true;
+  }
+  if (!dropDue_ || time().unscaledTime - scenesSince_ < kArtDropSeconds) return;
+  dropDue_ = false;
+  size_t dropped = 0, bytes = 0;
+  for (const std::string& texture : store.UnusedSince(scenesSinceFrame_)) {
+    if (!ArtLibrary::Forget(texture)) continue;
+    ++dropped;
+    bytes += store.Peek(texture)->rgba.size();
+    store.Remove(texture);
+  }
+  if (dropped > 0)
+    engine::Log("art: dropped " + std::to_string(dropped) + " pictures no scene draws (" +
+                std::to_string(bytes >> 20) + " MB)");
+}
+
 void DesktopBattle::Tick() {
   FitView();
+  DropUnusedArt();
   if (wantedArtHeight_ > 0 && time().unscaledTime - wantedSince_ >= kArtSettleSeconds) {
     RasteriseArt(wantedArtHeight_);
     artHeight_ = wantedArtHeight_;

@@ -9,10 +9,13 @@
 // rather than cutting off the fighters; presses are read at the window's current size. The
 // art follows the size too: a new drawing size is rasterised once it has stood still for a
 // moment, so that dragging the window's edge does not redraw every picture at every step.
+// And a scene that is gone takes its pictures with it: a while after the scenes change, the
+// art's textures not drawn since are dropped (made again should they be shown again).
 //
 // It lives on an object kept across scene loads, made by `DesktopBattle::Start`.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,6 +33,8 @@ class DesktopBattle : public engine::Component {
  public:
   // Seconds a new window size has to stand before the art is drawn again at it.
   static constexpr float kArtSettleSeconds = 0.25f;
+  // Seconds after the scenes change before the pictures not drawn since are dropped.
+  static constexpr float kArtDropSeconds = 2;
 
   // Makes the world ready and asks for the first scene: with a level, its battle's background
   // scene (which loads the battle on top of it); without one, the logos, which lead to the
@@ -66,6 +71,7 @@ class DesktopBattle : public engine::Component {
   // Keeps the battle camera and the menus' pixel size on the window's current size.
   void FitView();
   void ShowFailure();
+  void DropUnusedArt();
 
   engine::Ref<engine::Object> layer_;
   engine::Ref<engine::Text> title_, hint_;
@@ -74,4 +80,10 @@ class DesktopBattle : public engine::Component {
   int artHeight_ = 0;
   int wantedArtHeight_ = 0;
   float wantedSince_ = 0;
+  // The scenes loaded, and since when (in the texture store's frames and in seconds) while
+  // the pictures they do not draw wait to be dropped.
+  std::vector<std::string> scenes_;
+  std::uint64_t scenesSinceFrame_ = 0;
+  float scenesSince_ = 0;
+  bool dropDue_ = false;
 };

@@ -444,6 +444,10 @@ bool ArtLibrary::MakeOnUse(std::string_view name, bool pixelsNeeded) {
   return true;
 }
 
+void ArtLibrary::Prepare(std::string_view name) {
+  if (state().paintInBackground) MakeOnUse(name, false);
+}
+
 std::optional<ArtRegion> ArtLibrary::Region(const std::string& name) {
   const State& s = state();
   auto it = s.regions.find(name);
@@ -471,6 +475,29 @@ float ArtLibrary::pixelsPerUnit() {
 
 std::uint64_t ArtLibrary::generation() {
   return regionsMade();
+}
+
+bool ArtLibrary::Forget(const std::string& texture) {
+  State& s = state();
+  auto handed = std::find(s.handedOut.begin(), s.handedOut.end(), texture);
+  if (handed == s.handedOut.end()) return false;
+  s.handedOut.erase(handed);
+  std::optional<size_t> job;
+  constexpr std::string_view kFigure = "figure/";
+  if (auto it = s.pictureJobs.find(texture); it != s.pictureJobs.end()) {
+    job = it->second;
+  } else if (std::string_view(texture).substr(0, kFigure.size()) == kFigure) {
+    if (auto it = s.figureJobs.find(std::string_view(texture).substr(kFigure.size()));
+        it != s.figureJobs.end())
+      job = it->second;
+  }
+  // Its regions stay where they are: made again, the texture comes out the same.
+  if (job) {
+    Pending fresh;
+    fresh.plan = std::move(s.pending[*job].plan);
+    s.pending[*job] = std::move(fresh);
+  }
+  return true;
 }
 
 void ArtLibrary::Clear() {

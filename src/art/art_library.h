@@ -56,6 +56,10 @@ class ArtLibrary {
   // Makes now the texture waiting for first use that holds the region or texture of that
   // name, and hands its picture to the sink; false when there is none waiting.
   static bool MakeOnUse(std::string_view name);
+  // Painting in the background, starts now the texture of that region or picture, which a
+  // scene shows later (a blast's picture), so that its first showing need not wait for it;
+  // otherwise nothing.
+  static void Prepare(std::string_view name);
 
   // Where a drawing sits; none before rasterising, and for an unknown name.
   static std::optional<ArtRegion> Region(const std::string& name);
@@ -68,6 +72,9 @@ class ArtLibrary {
   // The pixels per unit of the last rasterising (0 before).
   static float pixelsPerUnit();
   static void Clear();
+  // Takes back a texture handed to the sink (its holder dropped it): it is made again when it
+  // is next asked for. False for a texture not handed out.
+  static bool Forget(const std::string& texture);
 
   static std::string FigureTexture(const std::string& figure) { return "figure/" + figure; }
   static std::string PartRegion(const std::string& figure, const std::string& part) {

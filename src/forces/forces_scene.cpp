@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "art/art_library.h"
 #include "art/figure_renderer.h"
 #include "battle/const.h"
 #include "battle/prefabs.h"
@@ -244,6 +245,9 @@ void FillPrefabs(Prefabs& prefabs, const Figures& figures) {
 
 void Install(engine::World& world, const Figures& figures) {
   if (Prefabs* prefabs = world.FindFirst<Prefabs>(true)) FillPrefabs(*prefabs, figures);
+  // A blast comes in the middle of a fight, and its picture is the largest of the battle: it
+  // is painted while the battle starts, not at the first blast.
+  ArtLibrary::Prepare("boom");
   // Built as a template, so that the line's creation step sees its links set.
   const engine::Template line{
       "PlantControl", [](engine::Object& root) {

@@ -32,9 +32,11 @@
 #include "forces/base_plant.h"
 #include "forces/fertilizer.h"
 #include "forces/plant_control.h"
+#include "screens/back_scale.h"
 #include "screens/button_only_left.h"
 #include "screens/game_menu.h"
 #include "screens/hint_popup.h"
+#include "screens/menu_controller.h"
 #include "screens/pause_menu.h"
 #include "screens/wait_menu.h"
 #include "screens/win_lose_menu.h"
@@ -207,6 +209,45 @@ TEST_F(DesktopBattleTest, OurRasteriserDrawsTheBattleAsSdlsRendererDoes) {
   const double pixels = static_cast<double>(a.size() / 4);
   EXPECT_LT(static_cast<double>(total) / (pixels * 3), 2.0);
   EXPECT_LT(far / pixels, 0.01);
+}
+
+// Leaving the battle for the menus drops the battle's pictures a while later (the menus' stay),
+// and coming back makes them again.
+TEST_F(DesktopBattleTest, TheArtOfAScenePlayedNoMoreIsDroppedAndMadeAgainWhenShown) {
+  Start();
+  engine::SoftwareCanvas canvas(kWidth, kHeight);
+  ASSERT_TRUE(canvas.Render(host.world()));
+  engine::TextureStore& store = engine::TextureStore::shared();
+  const std::string fighter = ArtLibrary::FigureTexture("sunflower");
+  ASSERT_NE(store.Peek("background_1"), nullptr);
+  ASSERT_NE(store.Peek(fighter), nullptr);
+
+  // The menus for a little less, then a little more, than the time the pictures wait.
+  host.world().LoadScene(MenuController::kSceneName);
+  const int frames = static_cast<int>(DesktopBattle::kArtDropSeconds / host.frameSeconds());
+  for (int frame = 0; frame < frames - 10; ++frame) {
+    host.RunFrames(1);
+    if (frame % 10 == 0) {
+      ASSERT_TRUE(canvas.Render(host.world()));
+    }
+  }
+  EXPECT_NE(store.Peek("background_1"), nullptr);
+  host.RunFrames(20);
+  EXPECT_EQ(store.Peek("background_1"), nullptr);
+  EXPECT_EQ(store.Peek(fighter), nullptr);
+  EXPECT_NE(store.Peek("menu_background"), nullptr);  // the menus draw it
+
+  // Back in the battle, its pictures are made again as they were.
+  ASSERT_TRUE(host.world().LoadScene(BackScale::SceneNameFor(0)));
+  ASSERT_TRUE(host.RunUntil(
+      [] {
+        return GameLogic::phase() == GAME_PHASE::PLAY || GameLogic::phase() == GAME_PHASE::PAUSE;
+      },
+      10));
+  host.RunFrames(60);
+  ASSERT_TRUE(canvas.Render(host.world()));
+  EXPECT_NE(store.Peek("background_1"), nullptr);
+  EXPECT_NE(store.Peek(fighter), nullptr);
 }
 
 TEST_F(DesktopBattleTest, TheBotsWinOpensTheEndScreenThatCountsUpAndRestartsTheLevel) {

@@ -49,6 +49,8 @@ TEST_F(ArtOnUseTest, MakesWhatIsAskedForAsRasterisingAllMakesIt) {
   EXPECT_TRUE(ArtLibrary::MakeOnUse("figure/peas"));
   EXPECT_FALSE(ArtLibrary::MakeOnUse("no_such_picture"));
   EXPECT_FALSE(ArtLibrary::Region("no_such_picture"));
+  ArtLibrary::Prepare("boom");  // painting as asked for, nothing is made beforehand
+  EXPECT_EQ(made.count("boom"), 0u);
 
   // Starting again (a new window size) hands back the textures made so far, and every other
   // texture the art makes (one registered before is not drawn at its old size).
@@ -91,9 +93,14 @@ TEST_F(ArtOnUseTest, PaintedInTheBackgroundTheRegionsComeFirstAndThePixelsOnUse)
     EXPECT_EQ(made[texture].rgba, all[texture].rgba) << texture;
     EXPECT_FALSE(ArtLibrary::MakeOnUse(texture)) << texture;  // taken once
   }
-  // A texture asked for before any of its regions is painted at once.
+  // A texture asked for before any of its regions is painted at once; one prepared is painted
+  // beforehand and taken when asked for.
   EXPECT_TRUE(ArtLibrary::MakeOnUse("fertilizer"));
   EXPECT_EQ(made["fertilizer"].rgba, all["fertilizer"].rgba);
+  ArtLibrary::Prepare("boom");
+  EXPECT_EQ(made.count("boom"), 0u);
+  EXPECT_TRUE(ArtLibrary::MakeOnUse("boom"));
+  EXPECT_EQ(made["boom"].rgba, all["boom"].rgba);
 
   // Starting again while textures are still being painted waits for them and forgets the
   // regions laid out (a texture whose pixels never came is not handed out).

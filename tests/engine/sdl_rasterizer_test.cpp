@@ -134,6 +134,30 @@ TEST(SdlRasterizer, MeshesUseVertexColoursAndTheirTransform) {
   EXPECT_TRUE(Near(PixelAt(px, 90, 45), kBlack));
 }
 
+// What lies beside the screen draws nothing and does not ask for its picture (so a picture made
+// on first use waits until its item comes into view).
+TEST(SdlRasterizer, ItemsBesideTheScreenDoNotAskForTheirPictures) {
+  std::vector<std::string> asked;
+  TextureStore::shared().SetMissHandler(
+      [&](std::string_view name) { asked.push_back(std::string(name)); });
+  DrawItem sprite = Sprite("beside");
+  sprite.transform = Affine::TRS({5.5f, 0, 0}, {0, 0, 0}, {1, 1, 1});  // x 3.5..7.5: beyond 3.2
+  DrawItem mesh;
+  mesh.kind = DrawItem::Kind::Mesh;
+  auto quad = std::make_shared<Mesh>();
+  quad->AddQuad({0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0});
+  mesh.mesh = quad;
+  mesh.material.texture = "beside";
+  mesh.transform = Affine::TRS({-1, 1.9f, 0}, {0, 0, 0}, {1, 1, 1});  // above the top, 1.8
+  EXPECT_TRUE(Near(PixelAt(Render(sprite), 150, 45), kBlack));
+  EXPECT_TRUE(Near(PixelAt(Render(mesh), 80, 2), kBlack));
+  EXPECT_TRUE(asked.empty());
+  sprite.transform = Affine::TRS({4.5f, 0, 0}, {0, 0, 0}, {1, 1, 1});  // x 2.5..6.5: in view
+  Render(sprite);
+  EXPECT_EQ(asked, std::vector<std::string>{"beside"});
+  TextureStore::shared().SetMissHandler({});
+}
+
 TEST(SdlRasterizer, LinesAndScreenSpaceItems) {
   DrawItem line;
   line.kind = DrawItem::Kind::Line;

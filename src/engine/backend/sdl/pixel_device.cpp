@@ -498,6 +498,16 @@ const std::uint8_t* PixelDevice::pixels() const {
 }
 
 void PixelDevice::Begin(int width, int height, RasterColor background) {
+  if (++frames_ % kPruneFrames == 0) {
+    for (auto it = cut_.begin(); it != cut_.end();) {
+      const TextureImage* image = store_.Peek(it->first.first);
+      if (image && image->version == it->second.version) {
+        ++it;
+      } else {
+        it = cut_.erase(it);
+      }
+    }
+  }
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   frame_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));

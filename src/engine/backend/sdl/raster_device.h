@@ -34,6 +34,9 @@ struct RasterColor {
 
 class RasterDevice {
  public:
+  // Every so many frames a device lets go of its copies of pictures the store dropped.
+  static constexpr int kPruneFrames = 120;
+
   virtual ~RasterDevice() = default;
 
   // Starts a frame of `width` x `height` pixels cleared to an opaque colour.

@@ -120,6 +120,19 @@ struct SdlRasterizer::Target {
             height * 0.5f - (p.y - view.center.y) * pixelsPerUnit};
   }
   float Scale(bool screenSpace) const { return screenSpace ? 1 : pixelsPerUnit; }
+  // Whether points all lie beside the target on one side: what they outline draws nothing, and
+  // its picture is not asked for (a walker coming in from beyond the edge gets its picture
+  // painted meanwhile).
+  bool Beside(const P* points, size_t count) const {
+    bool left = true, right = true, above = true, below = true;
+    for (size_t i = 0; i < count; ++i) {
+      left = left && points[i].x < 0;
+      right = right && points[i].x > static_cast<float>(width);
+      above = above && points[i].y < 0;
+      below = below && points[i].y > static_cast<float>(height);
+    }
+    return count > 0 && (left || right || above || below);
+  }
 };
 
 SdlRasterizer::SdlRasterizer(RasterDevice& device, SdlText* text) : device_(device), text_(text) {}
@@ -157,8 +170,6 @@ void SdlRasterizer::DrawMesh(const DrawItem& item, const Target& target) {
   if (!item.mesh) return;
   const Mesh& mesh = *item.mesh;
   const Material& m = item.material;
-  const RasterTexture texture =
-      m.texture.empty() ? RasterTexture{} : device_.Texture(m.texture, m.cutoff);
   std::vector<P> points(mesh.vertices.size());
   for (size_t i = 0; i < points.size(); ++i) {
     const Vec2 at = target.ToPixels(item.transform.Apply(mesh.vertices[i]), item.screenSpace);
@@ -173,6 +184,9 @@ void SdlRasterizer::DrawMesh(const DrawItem& item, const Target& target) {
                  uv.x * m.textureScale.x + m.textureOffset.x,
                  uv.y * m.textureScale.y + m.textureOffset.y};
   }
+  if (target.Beside(points.data(), points.size())) return;
+  const RasterTexture texture =
+      m.texture.empty() ? RasterTexture{} : device_.Texture(m.texture, m.cutoff);
   std::vector<RasterVertex> out;
   out.reserve(mesh.triangles.size());
   const int n = static_cast<int>(points.size());
@@ -192,8 +206,6 @@ void SdlRasterizer::DrawMesh(const DrawItem& item, const Target& target) {
 void SdlRasterizer::DrawSprite(const DrawItem& item, const Target& target) {
   const Material& m = item.material;
   const Rect& r = item.spriteRect;
-  const RasterTexture texture =
-      m.texture.empty() ? RasterTexture{} : device_.Texture(m.texture, m.cutoff);
   const Vec3 corners[4] = {{r.xMin(), r.yMin(), 0},
                            {r.xMax(), r.yMin(), 0},
                            {r.xMax(), r.yMax(), 0},
@@ -211,6 +223,9 @@ void SdlRasterizer::DrawSprite(const DrawItem& item, const Target& target) {
             uvs[i].x * m.textureScale.x + m.textureOffset.x,
             uvs[i].y * m.textureScale.y + m.textureOffset.y};
   }
+  if (target.Beside(p, 4)) return;
+  const RasterTexture texture =
+      m.texture.empty() ? RasterTexture{} : device_.Texture(m.texture, m.cutoff);
   if (texture && CopyUpright(texture, item, p)) return;
   std::vector<RasterVertex> out;
   PushTriangle(out, p[0], p[1], p[2], static_cast<bool>(texture));

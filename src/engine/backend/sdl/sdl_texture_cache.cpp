@@ -20,6 +20,18 @@ void SdlTextureCache::Clear() {
   entries_.clear();
 }
 
+void SdlTextureCache::Prune() {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    const TextureImage* image = store_.Peek(it->first.first);
+    if (image && image->version == it->second.version) {
+      ++it;
+      continue;
+    }
+    if (it->second.texture) sdl_.DestroyTexture(it->second.texture);
+    it = entries_.erase(it);
+  }
+}
+
 SDL_Texture* SdlTextureCache::Get(const std::string& name, float cutoff) {
   const TextureImage* image = store_.Find(name);
   if (!image) return nullptr;

@@ -26,6 +26,8 @@ class SdlTextureCache {
   // The texture of a picture (nullptr when the store has none of that name); `cutoff` in
   // (0, 1] hides the pixels whose alpha is below it.
   SDL_Texture* Get(const std::string& name, float cutoff = 0);
+  // Drops the textures of pictures the store no longer holds, or holds anew.
+  void Prune();
   void Clear();
 
  private:

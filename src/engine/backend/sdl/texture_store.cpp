@@ -36,6 +36,7 @@ bool TextureStore::Register(const std::string& name, int width, int height,
   image.height = height;
   image.rgba = std::move(rgba);
   image.version = nextVersion_++;
+  image.lastUse = frame_;
   return true;
 }
 
@@ -51,7 +52,21 @@ const TextureImage* TextureStore::Find(std::string_view name) const {
     inMissHandler_ = false;
     it = images_.find(name);
   }
+  if (it == images_.end()) return nullptr;
+  it->second.lastUse = frame_;
+  return &it->second;
+}
+
+const TextureImage* TextureStore::Peek(std::string_view name) const {
+  auto it = images_.find(name);
   return it == images_.end() ? nullptr : &it->second;
+}
+
+std::vector<std::string> TextureStore::UnusedSince(std::uint64_t since) const {
+  std::vector<std::string> unused;
+  for (const auto& [name, image] : images_)
+    if (image.lastUse < since) unused.push_back(name);
+  return unused;
 }
 
 }  // namespace engine

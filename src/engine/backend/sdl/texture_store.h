@@ -23,6 +23,8 @@ struct TextureImage {
   std::vector<std::uint8_t> rgba;
   // Changes on every registration, so uploaded copies know when they are stale.
   std::uint64_t version = 0;
+  // The store's frame count when the picture was last asked for (drawn).
+  mutable std::uint64_t lastUse = 0;
 };
 
 // A material's alpha cut-off draws a copy of the picture whose alpha is 0 or 255, one copy per
@@ -39,9 +41,20 @@ class TextureStore {
   // width x height x 4 bytes.
   bool Register(const std::string& name, int width, int height, std::vector<std::uint8_t> rgba);
   void Remove(std::string_view name);
-  void Clear() { images_.clear(); }
-  // The picture of that name; one not registered is first asked of the miss handler.
+  void Clear() {
+    images_.clear();
+    frame_ = 1;
+  }
+  // The picture of that name; one not registered is first asked of the miss handler. Notes
+  // that it was used in this frame.
   const TextureImage* Find(std::string_view name) const;
+  // The picture as registered, without asking the miss handler or noting a use.
+  const TextureImage* Peek(std::string_view name) const;
+  // Counts the frames drawn from the store (for what is still used and what is not).
+  void CountFrame() { ++frame_; }
+  std::uint64_t frame() const { return frame_; }
+  // The pictures not asked for since frame `since`.
+  std::vector<std::string> UnusedSince(std::uint64_t since) const;
   // Called with a name Find does not know before it answers none, so that a picture made on
   // first use can be registered then.
   void SetMissHandler(std::function<void(std::string_view)> handler) {
@@ -52,6 +65,7 @@ class TextureStore {
  private:
   std::map<std::string, TextureImage, std::less<>> images_;
   std::uint64_t nextVersion_ = 1;
+  std::uint64_t frame_ = 1;
   std::function<void(std::string_view)> missHandler_;
   mutable bool inMissHandler_ = false;
 };
