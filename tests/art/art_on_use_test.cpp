@@ -78,13 +78,12 @@ TEST_F(ArtOnUseTest, PaintedInTheBackgroundTheRegionsComeFirstAndThePixelsOnUse)
   std::map<std::string, Picture> made;
   ArtLibrary::RasteriseOnUse(
       MF_SOURCE_DATA_DIR, kPixelsPerUnit, [&](const Picture& p) { made[p.name] = p; }, {}, true);
-  for (const std::string& name : asked) {
-    const auto region = ArtLibrary::Region(name);
-    ASSERT_TRUE(region) << name;
-    EXPECT_EQ(region->texture, expected[name].texture) << name;
-    EXPECT_EQ(region->uv.y, expected[name].uv.y) << name;
-    EXPECT_EQ(region->uv.width, expected[name].uv.width) << name;
-  }
+  auto same = [](const ArtRegion& a, const ArtRegion& b) {
+    return a.texture == b.texture && a.uv.x == b.uv.x && a.uv.y == b.uv.y &&
+           a.uv.width == b.uv.width && a.uv.height == b.uv.height;
+  };
+  for (const std::string& name : asked)
+    EXPECT_TRUE(same(ArtLibrary::Region(name).value_or(ArtRegion{}), expected[name])) << name;
   EXPECT_TRUE(made.empty());  // still being painted, or waiting to be taken
   for (const std::string& name : asked) {
     const std::string texture = expected[name].texture;
