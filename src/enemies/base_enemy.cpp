@@ -103,8 +103,8 @@ void BaseEnemy::LateTick() {
     if (_currentAnim >= 0) PlayAnim(_currentAnim, _currentAnimPos, false);
     _currentAnimPos = -1;
   }
-  if (EnemyEffect* ice = freezeObject.get(); ice && _freezeTime > 0 && !ice->isPlaying())
-    ice->Play();
+  if (_freezeTime > 0)
+    if (EnemyEffect* ice = freezeObject.get(); ice && !ice->isPlaying()) ice->Play();
   const float dt = time().deltaTime;
   _time += dt * GetCoef();
   UpdateEffect(dt);

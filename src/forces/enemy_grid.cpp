@@ -1,9 +1,15 @@
 #include "forces/enemy_grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 
 namespace {
+
+// The corners of a hit box: all of it a query needs.
+struct Box4 {
+  float x0, y0, x1, y1;
+};
 
 // The grid as last built: the cells of a box over the enemies with finite boxes, each holding
 // the indices (in `all`) of the enemies whose boxes reach into it; the rest are always asked.
@@ -16,8 +22,12 @@ struct Built {
   std::vector<uint32_t> cellStart;  // cols × rows + 1 offsets into items
   std::vector<uint32_t> items;
   std::vector<uint32_t> always;
-  std::vector<uint32_t> seen;  // per index: the query that last took it
-  uint32_t query = 0;
+  // One bit per index: taken by the query in progress (all clear between queries), so that
+  // the answer comes out in rising order without sorting it.
+  std::vector<uint64_t> marks;
+  // Per index: the box as it stood at the build (while the grid is fresh it is the enemy's
+  // live box), so that a query tests the boxes side by side instead of visiting each enemy.
+  std::vector<Box4> boxes;
   std::vector<int> spans;  // per live index: x0, x1, y0, y1 (scratch of a build)
 };
 
@@ -46,19 +56,27 @@ void Build() {
   grid.size = all.size();
   grid.always.clear();
   grid.items.clear();
-  grid.seen.assign(all.size(), grid.query);
+  grid.marks.assign((all.size() + 63) / 64, 0);
+  grid.boxes.resize(all.size());
+  grid.spans.assign(all.size() * 4, -1);
 
+  // One visit to each enemy: its box is copied, and only the copies are read from here on.
   float minX = INFINITY, minY = INFINITY, maxX = -INFINITY, maxY = -INFINITY;
   float sumW = 0, sumH = 0;
   int finite = 0;
+  constexpr size_t kAhead = 8;  // the enemies lie scattered: their boxes are asked for early
   for (size_t i = 0; i < all.size(); ++i) {
+    if (i + kAhead < all.size())
+      if (const BaseEnemy* later = all[i + kAhead].get()) __builtin_prefetch(&later->GetCollider());
     const BaseEnemy* enemy = all[i].get();
     if (!enemy) continue;
     const Orvex::Box& b = enemy->GetCollider();
+    grid.boxes[i] = {b.start().x, b.start().y, b.end().x, b.end().y};
     if (!Finite(b)) {
       grid.always.push_back(static_cast<uint32_t>(i));
       continue;
     }
+    grid.spans[i * 4] = 0;  // placed below
     minX = std::min(minX, b.start().x);
     minY = std::min(minY, b.start().y);
     maxX = std::max(maxX, b.end().x);
@@ -90,16 +108,14 @@ void Build() {
 
   // Count, then place, each enemy in every cell its box covers.
   grid.cellStart.assign(static_cast<size_t>(grid.cols) * grid.rows + 1, 0);
-  grid.spans.assign(all.size() * 4, -1);
   for (size_t i = 0; i < all.size(); ++i) {
-    const BaseEnemy* enemy = all[i].get();
-    if (!enemy || !Finite(enemy->GetCollider())) continue;
-    const Orvex::Box& b = enemy->GetCollider();
     int* s = &grid.spans[i * 4];
-    s[0] = Cell(b.start().x, grid.minX, grid.perX, grid.cols);
-    s[1] = Cell(b.end().x, grid.minX, grid.perX, grid.cols);
-    s[2] = Cell(b.start().y, grid.minY, grid.perY, grid.rows);
-    s[3] = Cell(b.end().y, grid.minY, grid.perY, grid.rows);
+    if (s[0] < 0) continue;
+    const Box4& b = grid.boxes[i];
+    s[0] = Cell(b.x0, grid.minX, grid.perX, grid.cols);
+    s[1] = Cell(b.x1, grid.minX, grid.perX, grid.cols);
+    s[2] = Cell(b.y0, grid.minY, grid.perY, grid.rows);
+    s[3] = Cell(b.y1, grid.minY, grid.perY, grid.rows);
     for (int y = s[2]; y <= s[3]; ++y)
       for (int x = s[0]; x <= s[1]; ++x) ++grid.cellStart[y * grid.cols + x + 1];
   }
@@ -138,7 +154,13 @@ bool EnemyGrid::Candidates(const Reach& reach, std::vector<uint32_t>& out) {
   if (BaseEnemy::all.size() <= kFewEnemies) return false;
   if (!grid.valid || grid.changes != BaseEnemy::hitBoxChanges || grid.size != BaseEnemy::all.size())
     Build();
-  out.insert(out.end(), grid.always.begin(), grid.always.end());
+  size_t first = grid.marks.size(), last = 0;  // the words holding marks
+  const auto take = [&](uint32_t i) {
+    const size_t w = i >> 6;
+    grid.marks[w] |= uint64_t{1} << (i & 63);
+    first = std::min(first, w);
+    last = std::max(last, w);
+  };
   if (grid.cols > 0) {
     // A reach wholly beside the enemies' box meets none of the placed ones.
     if (!(reach.hi.x < grid.minX || reach.hi.y < grid.minY)) {
@@ -147,23 +169,25 @@ bool EnemyGrid::Candidates(const Reach& reach, std::vector<uint32_t>& out) {
       const int y0 = Cell(reach.lo.y, grid.minY, grid.perY, grid.rows);
       const int y1 = Cell(reach.hi.y, grid.minY, grid.perY, grid.rows);
       if (static_cast<size_t>(x1 - x0 + 1) * (y1 - y0 + 1) > grid.size) return false;
-      if (++grid.query == 0) {  // the stamps wrapped: start them again
-        std::fill(grid.seen.begin(), grid.seen.end(), 0);
-        grid.query = 1;
-      }
       for (int y = y0; y <= y1; ++y)
         for (int x = x0; x <= x1; ++x) {
           const size_t c = static_cast<size_t>(y) * grid.cols + x;
           for (uint32_t k = grid.cellStart[c]; k < grid.cellStart[c + 1]; ++k) {
             const uint32_t i = grid.items[k];
-            if (grid.seen[i] == grid.query) continue;
-            grid.seen[i] = grid.query;
-            out.push_back(i);
+            // The walk tests the live box the same way: one the copy keeps apart is left out.
+            const Box4& b = grid.boxes[i];
+            if (!(b.x1 < reach.lo.x || b.x0 > reach.hi.x || b.y1 < reach.lo.y || b.y0 > reach.hi.y))
+              take(i);
           }
         }
     }
   }
-  std::sort(out.begin(), out.end());
+  for (const uint32_t i : grid.always) take(i);
+  for (size_t w = first; w <= last && w < grid.marks.size(); ++w) {
+    for (uint64_t bits = grid.marks[w]; bits; bits &= bits - 1)
+      out.push_back(static_cast<uint32_t>(w * 64 + std::countr_zero(bits)));
+    grid.marks[w] = 0;
+  }
   return true;
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <vector>
 
@@ -54,6 +55,21 @@ float Offset(PLANT_PHASE phase, float t, float len1, float len5, float d, float 
   }
 }
 
+bool UsesAim(PLANT_PHASE phase, float len1, float len5) {
+  switch (phase) {
+    case PLANT_PHASE::AIM_START:
+      return !(len1 <= 0);
+    case PLANT_PHASE::AIM_LOOP:
+    case PLANT_PHASE::ATTACK:
+    case PLANT_PHASE::ATTACK_LOOP:
+      return true;
+    case PLANT_PHASE::ATTACK_END:
+      return !(len5 <= 0);
+    default:
+      return false;
+  }
+}
+
 float AimAngle(const BasePlant& plant) {
   const engine::Vec3 mouth = plant.MouthPosition();
   return std::atan2(plant._aimPosition.y - mouth.y, plant._aimPosition.x - mouth.x) *
@@ -80,24 +96,34 @@ void Apply(BasePlant& plant, float angle, float c) {
   engine::Object* head = plant.head_.get();
   if (!head) return;
   engine::Vec3 e = head->transform().localEulerAngles();
-  e.z = angle - c;
+  const float z = angle - c;
+  // The same bits give the same matrices: only a new turn is worth marking the head moved.
+  if (std::memcmp(&e.z, &z, sizeof z) == 0) return;
+  e.z = z;
   head->transform().SetLocalEulerAngles(e);
 }
 
+namespace {
+
+// The aim angle times `share` when the phase reads it, else 0 (which it does not read).
+float Aim(const BasePlant& plant, float share, float len1, float len5) {
+  return UsesAim(plant._phase, len1, len5) ? share * AimAngle(plant) : 0;
+}
+
+}  // namespace
+
 void TurnTowards(BasePlant& plant, float share) {
   const float c = ClipAngle(plant);
-  Apply(plant,
-        Towards(plant._phase, plant._time, plant.PhaseLength(PLANT_PHASE::AIM_START),
-                plant.PhaseLength(PLANT_PHASE::ATTACK_END), share * AimAngle(plant), c),
-        c);
+  const float len1 = plant.PhaseLength(PLANT_PHASE::AIM_START);
+  const float len5 = plant.PhaseLength(PLANT_PHASE::ATTACK_END);
+  Apply(plant, Towards(plant._phase, plant._time, len1, len5, Aim(plant, share, len1, len5), c), c);
 }
 
 void TurnByOffset(BasePlant& plant, float share) {
   const float c = ClipAngle(plant);
-  Apply(plant,
-        Offset(plant._phase, plant._time, plant.PhaseLength(PLANT_PHASE::AIM_START),
-               plant.PhaseLength(PLANT_PHASE::ATTACK_END), share * AimAngle(plant), c),
-        c);
+  const float len1 = plant.PhaseLength(PLANT_PHASE::AIM_START);
+  const float len5 = plant.PhaseLength(PLANT_PHASE::ATTACK_END);
+  Apply(plant, Offset(plant._phase, plant._time, len1, len5, Aim(plant, share, len1, len5), c), c);
 }
 
 }  // namespace head_turn

@@ -20,12 +20,18 @@ float Offset(PLANT_PHASE phase, float t, float len1, float len5, float d, float 
 // clip's pose over the first half of the attack's end and rests on it for the second half.
 float Lob(PLANT_PHASE phase, float t, float len1, float len5, float a, float c);
 
+// Whether `Towards`, `Offset` and `Lob` read the aim (`a` or `d`) in that phase: the clip's
+// pose alone holds before the aim starts, after the attack ends and wherever a phase length
+// of 0 leaves the pose, so the aim need not be worked out there.
+bool UsesAim(PLANT_PHASE phase, float len1, float len5);
+
 // The angle in degrees of the line from the fighter's mouth to its aim point.
 float AimAngle(const BasePlant& plant);
 // The pose the clip gives the fighter's head now (degrees), 0 without a head or clip.
 float ClipAngle(const BasePlant& plant);
 // Turns the head to `angle`: the head's own turn is what `angle` adds over the clip's pose
-// `c` (the figure draws the clip's pose on top of the head's turn).
+// `c` (the figure draws the clip's pose on top of the head's turn). A head already turned so
+// is left as it is.
 void Apply(BasePlant& plant, float angle, float c);
 
 // Turns the head for the fighter's current phase the sunflower's way (`Towards`) or the peas'

@@ -9,10 +9,10 @@
 namespace engine {
 
 Object::Object(World& world, Scene& scene, std::string name)
-    : world_(world),
+    : transform_(*this),
+      world_(world),
       scene_(&scene),
       name_(std::move(name)),
-      transform_(*this),
       handle_(HandleTable::Acquire()) {}
 
 Object::~Object() {

@@ -151,16 +151,17 @@ class Object {
     for (Object* o = this; o; o = o->parent_) ++o->treeVersion_;
   }
 
-  World& world_;
-  Scene* scene_;
-  std::string name_;
-  Transform transform_;
+  // What a move or a read of the world matrix touches comes first, next to the transform.
+  Object* parent_ = nullptr;
+  std::vector<Object*> children_;
   bool activeSelf_ = true;
   bool activeInHierarchy_ = true;
   bool destroyRequested_ = false;
   bool removed_ = false;
-  Object* parent_ = nullptr;
-  std::vector<Object*> children_;
+  Transform transform_;
+  World& world_;
+  Scene* scene_;
+  std::string name_;
   std::uint64_t treeVersion_ = 0;
   std::vector<std::unique_ptr<Component>> components_;
   // The last few answers of GetComponent (the component as the type asked for, or nullptr for

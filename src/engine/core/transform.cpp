@@ -20,8 +20,22 @@ const Affine& Transform::WorldMatrix() const {
   Settle();
   // A removed object is out of its parent's list of children, so it hears of no parent's move:
   // it rebuilds on every read.
-  if (stale_ || owner_.removed()) {
-    world_ = ParentMatrix() * LocalMatrix();
+  if (owner_.removed()) {
+    shapeStale_ = true;
+    stale_ = true;
+  }
+  if (stale_) {
+    if (shapeStale_) {
+      world_ = ParentMatrix() * LocalMatrix();
+      shapeStale_ = false;
+      inverseShapeStale_ = true;
+    } else {
+      // Only a translation moved: the product's translation is the parent's matrix applied to
+      // the local position, the same sums the whole product makes.
+      Object* parent = owner_.parent();
+      world_.t = parent ? parent->transform().WorldMatrix().Apply(localPosition_)
+                        : Affine{}.Apply(localPosition_);
+    }
     stale_ = false;
     inverseStale_ = true;
   }
@@ -30,8 +44,21 @@ const Affine& Transform::WorldMatrix() const {
 
 const Affine& Transform::WorldInverse() const {
   const Affine& world = WorldMatrix();
-  if (inverseStale_ || owner_.removed()) {
-    inverse_ = world.Inverse();
+  if (owner_.removed()) inverseShapeStale_ = true;
+  if (inverseStale_ || inverseShapeStale_) {
+    if (inverseShapeStale_ || !inverseRegular_) {
+      inverse_ = world.Inverse();
+      // A singular matrix's inverse is exactly the identity; anything else is regular.
+      const Affine identity;
+      bool same = inverse_.t.x == 0 && inverse_.t.y == 0 && inverse_.t.z == 0;
+      for (int i = 0; i < 3; ++i)
+        for (int j = 0; j < 3; ++j) same = same && inverse_.m[i][j] == identity.m[i][j];
+      inverseRegular_ = !same;
+      inverseShapeStale_ = false;
+    } else {
+      // The same linear part as before: the inverse's translation, as Inverse works it out.
+      inverse_.t = -inverse_.Linear(world.t);
+    }
     inverseStale_ = false;
   }
   return inverse_;
@@ -48,9 +75,15 @@ Affine Transform::LocalMatrix() const {
   return local;
 }
 
-void Transform::MarkStale() {
+void Transform::MarkReshaped() {
   stale_ = true;
+  shapeStale_ = true;
   for (Object* child : owner_.children()) child->transform().MarkChanged();
+}
+
+void Transform::MarkMovedNow() {
+  stale_ = true;
+  for (Object* child : owner_.children()) child->transform().MarkMoved();
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -4,7 +4,9 @@
 // parents changed since it was last read: a change marks the transform and everything below it
 // stale, so reading a position of something that did not move costs nothing. The rebuilt matrix
 // is the same product, parent's world times local, as it would be without the cache; so are the
-// kept rotation-and-scale part of the local matrix and the kept inverse.
+// kept rotation-and-scale part of the local matrix and the kept inverse. A move alone (a new
+// local position, here or above) leaves the rotation-and-scale parts of the world matrix and of
+// its inverse as they were, so only their translations are worked out again, by the same sums.
 //
 // A transform's local position may be owed by a `TransformPlacer` (a figure's bone, placed where
 // its part was posed in the last late step): the placer is asked for it the first time anything
@@ -47,7 +49,7 @@ class Transform {
   void Owe(TransformPlacer* placer, int tag) {
     placer_ = placer;
     placerTag_ = tag;
-    if (placer) MarkChanged();
+    if (placer) MarkMoved();
   }
   bool owed() const { return placer_ != nullptr; }
   const TransformPlacer* placer() const { return placer_; }
@@ -63,7 +65,7 @@ class Transform {
   void SetLocalPosition(Vec3 p) {
     Settle();
     localPosition_ = p;
-    MarkChanged();
+    MarkMoved();
   }
   // Euler angles in degrees.
   Vec3 localEulerAngles() const { return localEuler_; }
@@ -95,7 +97,7 @@ class Transform {
   void Translate(Vec3 delta) {
     Settle();
     localPosition_ += delta;
-    MarkChanged();
+    MarkMoved();
   }
 
   Affine LocalMatrix() const;
@@ -104,32 +106,46 @@ class Transform {
   const Affine& WorldInverse() const;
   Object& object() const { return owner_; }
 
-  // Marks the world matrix of this transform and of all below it stale (the object moved, or
-  // got another parent).
+  // Marks the world matrix of this transform and of all below it stale (the object turned or
+  // was scaled, or got another parent).
   void MarkChanged() {
-    if (!stale_) MarkStale();
+    if (!shapeStale_) MarkReshaped();
+  }
+  // Marks the translations of the world matrices of this transform and of all below it stale
+  // (the object moved; nothing turned or was scaled).
+  void MarkMoved() {
+    if (!stale_) MarkMovedNow();
   }
 
  private:
   Affine ParentMatrix() const;
-  void MarkStale();
+  void MarkReshaped();
+  void MarkMovedNow();
   void SettleNow() const;
 
+  // The fields read by every move and every read of the world matrix come first, side by side.
+  mutable TransformPlacer* placer_ = nullptr;
   Object& owner_;
-  Vec3 localPosition_;
-  Vec3 localEuler_;
-  Vec3 localScale_{1, 1, 1};
-  // Stale implies every transform below is stale too; a fresh one has fresh parents.
+  // Stale implies every transform below is stale too; a fresh one has fresh parents. A stale
+  // shape (the rotation-and-scale part of the world matrix) implies a stale matrix, here and
+  // below.
   mutable bool stale_ = true;
-  mutable Affine world_;
+  mutable bool shapeStale_ = true;
   mutable bool inverseStale_ = true;
-  mutable Affine inverse_;
+  mutable bool inverseShapeStale_ = true;
   // The rotation and scale part of the local matrix, kept until they change (a move alone
   // only takes the new translation).
   mutable bool linearStale_ = true;
-  mutable Affine linear_;
-  mutable TransformPlacer* placer_ = nullptr;
+  // The kept inverse is the inverse of a regular matrix (a singular one gives the identity,
+  // whatever the translation).
+  mutable bool inverseRegular_ = false;
   int placerTag_ = 0;
+  Vec3 localPosition_;
+  mutable Affine world_;
+  mutable Affine inverse_;
+  mutable Affine linear_;
+  Vec3 localEuler_;
+  Vec3 localScale_{1, 1, 1};
 };
 
 }  // namespace engine

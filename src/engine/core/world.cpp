@@ -143,6 +143,7 @@ void World::UpdateSteps(Component& c) {
 }
 
 void World::SizeSteps(size_t count, bool shrunk) {
+  ++stepChanges_;
   const size_t words = (count + 63) / 64;
   for (int kind = 0; kind < static_cast<int>(steps_.size()); ++kind) {
     std::vector<std::uint64_t>& bits = steps_[kind];
@@ -463,14 +464,37 @@ void World::Compact() {
 template <class Step>
 void World::RunSteps(int kind, Step step) {
   const size_t n = components_.size();
-  for (size_t i = NextStep(kind, 0, n); i < n; i = NextStep(kind, i + 1, n)) {
+  size_t i = NextStep(kind, 0, n);
+  size_t next = NextStep(kind, i + 1, n);
+  while (i < n) {
+    // The components lie scattered in memory: while this one runs, the next one and its object
+    // are brought in, and the one after it starts coming (only hints).
+    const size_t later = NextStep(kind, next + 1, n);
+    if (next < n) {
+      const Component* soon = components_[next];
+      const auto* bytes = reinterpret_cast<const char*>(soon);
+      for (int line = 1; line < 6; ++line) __builtin_prefetch(bytes + 64 * line);
+      const auto* object = reinterpret_cast<const char*>(soon->object_);
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(object + 64 * line);
+      if (later < n) __builtin_prefetch(components_[later]);
+    }
+    const std::uint64_t changes = stepChanges_;
     Component* c = components_[i];
-    if (c->removed_ || !c->started_ || !c->active_) continue;
-    c->emptyStep_ = false;
-    step(*c);
-    if (c->emptyStep_) {
-      c->emptySteps_ |= static_cast<std::uint8_t>(1u << kind);
-      SetStep(kind, i, false);
+    if (!c->removed_ && c->started_ && c->active_) {
+      c->emptyStep_ = false;
+      step(*c);
+      if (c->emptyStep_) {
+        c->emptySteps_ |= static_cast<std::uint8_t>(1u << kind);
+        SetStep(kind, i, false);
+      }
+    }
+    // The next to run is the one found before, unless the step switched steps on or off.
+    if (stepChanges_ == changes) {
+      i = next;
+      next = later;
+    } else {
+      i = NextStep(kind, i + 1, n);
+      next = NextStep(kind, i + 1, n);
     }
   }
 }

@@ -185,6 +185,7 @@ class World {
   // frame skips 64 words of components with nothing to run at a time.
   std::array<std::vector<std::uint64_t>, 4> stepWords_;
   void SetStep(int kind, size_t i, bool on) {
+    ++stepChanges_;
     const size_t w = i >> 6;
     std::uint64_t& word = steps_[kind][w];
     const std::uint64_t bit = std::uint64_t{1} << (i & 63);
@@ -193,6 +194,9 @@ class World {
     const std::uint64_t wordBit = std::uint64_t{1} << (w & 63);
     summary = word ? summary | wordBit : summary & ~wordBit;
   }
+  // Counts the writes of the step bits: while it stands, the next component to run is the one
+  // found before.
+  std::uint64_t stepChanges_ = 0;
   // Sizes the step bits for `count` components: grown with clear bits, or (`shrunk`) cut after
   // the components moved down.
   void SizeSteps(size_t count, bool shrunk);
