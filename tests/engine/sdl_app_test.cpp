@@ -127,8 +127,9 @@ TEST(SdlApp, WithoutAGpuOurRasteriserDrawsIntoTheWindow) {
     EXPECT_EQ(app.Run(), 0);
     EXPECT_TRUE(host.log().Contains("Renderer: our own rasteriser"));
     // Left to itself the app tries the GPU where the machine has a GPU device.
-    if (*asked)
+    if (*asked) {
       EXPECT_EQ(host.log().Contains("No accelerated renderer"), std::string(asked) == "gpu");
+    }
     SDL_Surface* surface = SdlFunctions::Opened().GetWindowSurface(app.window());
     ASSERT_NE(surface, nullptr);
     ASSERT_EQ(surface->format->format, SDL_PIXELFORMAT_XRGB8888);
