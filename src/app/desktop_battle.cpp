@@ -170,11 +170,13 @@ void DesktopBattle::Build() {
 void DesktopBattle::DropUnusedArt() {
   engine::TextureStore& store = engine::TextureStore::shared();
   store.CountFrame();
-  std::vector<std::string> scenes;
-  for (const engine::Scene* scene : world().scenes()) scenes.push_back(scene->name());
-  std::sort(scenes.begin(), scenes.end());
-  if (scenes != scenes_) {
-    scenes_ = std::move(scenes);
+  const std::vector<engine::Scene*> scenes = world().scenes();
+  const bool same =
+      std::equal(scenes.begin(), scenes.end(), scenes_.begin(), scenes_.end(),
+                 [](const engine::Scene* a, const std::string& b) { return a->name() == b; });
+  if (!same) {
+    scenes_.clear();
+    for (const engine::Scene* scene : scenes) scenes_.push_back(scene->name());
     scenesSinceFrame_ = store.frame();
     scenesSince_ = time().unscaledTime;
     dropDue_ = true;

@@ -85,6 +85,20 @@ State& state() {
   return s;
 }
 
+// The job that makes the texture or region of that name: a picture's or atlas's by its name, a
+// figure's by its texture "figure/NAME" or a part's region "NAME/PART".
+std::optional<size_t> JobOf(const State& s, std::string_view name) {
+  if (auto it = s.pictureJobs.find(name); it != s.pictureJobs.end()) return it->second;
+  constexpr std::string_view kFigure = "figure/";
+  std::string_view figure = name;
+  if (figure.substr(0, kFigure.size()) == kFigure)
+    figure.remove_prefix(kFigure.size());
+  else if (const size_t slash = figure.find('/'); slash != std::string_view::npos)
+    figure = figure.substr(0, slash);
+  if (auto it = s.figureJobs.find(figure); it != s.figureJobs.end()) return it->second;
+  return std::nullopt;
+}
+
 std::uint64_t& regionsMade() {
   static std::uint64_t made = 1;
   return made;
@@ -391,19 +405,7 @@ bool ArtLibrary::MakeOnUse(std::string_view name) {
 bool ArtLibrary::MakeOnUse(std::string_view name, bool pixelsNeeded) {
   State& s = state();
   if (s.pending.empty()) return false;
-  std::optional<size_t> job;
-  if (auto it = s.pictureJobs.find(name); it != s.pictureJobs.end()) {
-    job = it->second;
-  } else {
-    // A figure's texture "figure/NAME" and its parts' regions "NAME/PART".
-    constexpr std::string_view kFigure = "figure/";
-    std::string_view figure = name;
-    if (figure.substr(0, kFigure.size()) == kFigure)
-      figure.remove_prefix(kFigure.size());
-    else if (const size_t slash = figure.find('/'); slash != std::string_view::npos)
-      figure = figure.substr(0, slash);
-    if (auto it = s.figureJobs.find(figure); it != s.figureJobs.end()) job = it->second;
-  }
+  const std::optional<size_t> job = JobOf(s, name);
   if (!job) return false;
   Pending& pending = s.pending[*job];
   if (pending.done || (pending.laidOut && !pixelsNeeded)) return false;
@@ -482,15 +484,7 @@ bool ArtLibrary::Forget(const std::string& texture) {
   auto handed = std::find(s.handedOut.begin(), s.handedOut.end(), texture);
   if (handed == s.handedOut.end()) return false;
   s.handedOut.erase(handed);
-  std::optional<size_t> job;
-  constexpr std::string_view kFigure = "figure/";
-  if (auto it = s.pictureJobs.find(texture); it != s.pictureJobs.end()) {
-    job = it->second;
-  } else if (std::string_view(texture).substr(0, kFigure.size()) == kFigure) {
-    if (auto it = s.figureJobs.find(std::string_view(texture).substr(kFigure.size()));
-        it != s.figureJobs.end())
-      job = it->second;
-  }
+  const std::optional<size_t> job = JobOf(s, texture);
   // Its regions stay where they are: made again, the texture comes out the same.
   if (job) {
     Pending fresh;
