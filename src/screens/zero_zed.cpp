@@ -2,7 +2,7 @@
 
 #include "engine/core/transform.h"
 
-void ZeroZed::Tick() {
+void ZeroZed::LateTick() {
   engine::Vec3 position = transform().position();
   if (position.z == 0) return;
   position.z = 0;

@@ -3,6 +3,7 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/anim/animation.h"
 #include "engine/anim/figure.h"
@@ -167,6 +168,72 @@ TEST(AnimationTest, DisabledPlayerKeepsItsPlace) {
   anim.SetEnabled(false);
   host.RunFrames(6);
   EXPECT_FLOAT_EQ(anim.State("at")->time, at);
+}
+
+// The frame's step is taken when the states are next read; whenever that is, the states are
+// where a player stepped at once would have them.
+TEST(AnimationTest, AStepTakenLaterGivesTheSameStates) {
+  engine::TestHost host;
+  const auto figure = std::make_shared<engine::Figure>(Parse());
+  auto& ticked = host.world().CreateObject("ticked").AddComponent<engine::Animation>();
+  engine::Animation stepped;  // no world: stepped by hand with the same frame times
+  ticked.SetFigure(figure);
+  stepped.SetFigure(figure);
+  for (engine::Animation* a : {&ticked, &stepped}) {
+    a->Play("mov");
+    a->CrossFade("at", 0.25f);
+  }
+  for (int frame = 1; frame <= 40; ++frame) {
+    host.RunFrames(1);
+    stepped.Advance(host.world().time().deltaTime);
+    if (frame % 3 == 0) continue;  // some frames nobody reads
+    ASSERT_EQ(ticked.isPlaying(), stepped.isPlaying()) << frame;
+    ASSERT_EQ(ticked.current(), stepped.current()) << frame;
+    for (const char* clip : {"mov", "at"}) {
+      const engine::AnimationState& t = *ticked.State(clip);
+      const engine::AnimationState& s = *stepped.State(clip);
+      ASSERT_EQ(t.time, s.time) << clip << " at frame " << frame;
+      ASSERT_EQ(t.weight, s.weight) << clip << " at frame " << frame;
+      ASSERT_EQ(t.enabled, s.enabled) << clip << " at frame " << frame;
+    }
+    if (frame == 20) {
+      ticked.Play("mov");
+      stepped.Play("mov");
+    }
+  }
+}
+
+// A figure with more clips than the player marks one by one is walked whole, with the same
+// answers.
+TEST(AnimationTest, AFigureOfManyClipsPlaysAsAFewDo) {
+  std::string text = R"({ "name": "many", "art": "many.svg", "size": [1, 1],
+    "parts": [ { "id": "body" } ], "clips": [)";
+  for (int i = 0; i < 70; ++i)
+    text += std::string(i ? "," : "") + R"({ "name": "c)" + std::to_string(100 + i) +
+            R"(", "length": 1, "keys": [ { "part": "body", "t": 0, "angle": 0 },
+              { "part": "body", "t": 1, "angle": )" +
+            std::to_string(i) + " } ] }";
+  text += "] }";
+  engine::TestHost host;
+  auto& anim = host.world().CreateObject("w").AddComponent<engine::Animation>();
+  anim.SetFigure(std::make_shared<engine::Figure>(Parse(text.c_str())));
+  ASSERT_EQ(70u, anim.states().size());
+  for (const char* clip : {"c103", "c168"}) {  // below and beyond the marked ones
+    SCOPED_TRACE(clip);
+    ASSERT_TRUE(anim.Play(clip));
+    anim.Advance(0.5f);
+    EXPECT_EQ(anim.current(), clip);
+    EXPECT_TRUE(anim.anyWeighted());
+    ASSERT_TRUE(anim.CrossFade("c169", 0.25f));
+    anim.Advance(0.25f);
+    EXPECT_FALSE(anim.IsPlaying(clip)) << "faded out";
+    EXPECT_EQ(anim.current(), "c169");
+    std::vector<std::string> on;
+    anim.ForEachOn([&](const engine::AnimationState& s) { on.push_back(s.name()); });
+    EXPECT_EQ(std::vector<std::string>{"c169"}, on);
+    anim.Stop();
+    EXPECT_FALSE(anim.anyWeighted());
+  }
 }
 
 }  // namespace

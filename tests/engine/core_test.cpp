@@ -273,6 +273,42 @@ TEST_F(CoreTest, WorldPositionFollowsEveryChangeAboveIt) {
   }
 }
 
+// A move marks what is below it only as far as it was read since: a read of one child must not
+// hide a later move from its siblings or from those below them.
+TEST_F(CoreTest, AMoveReachesEveryDescendantWhateverWasReadBetween) {
+  Object& root = world.CreateObject("root");
+  Object& a = world.CreateObject("a", &root);
+  Object& b = world.CreateObject("b", &root);
+  Object& c = world.CreateObject("c", &b);
+  a.transform().SetLocalPosition({1, 0, 0});
+  b.transform().SetLocalPosition({0, 1, 0});
+  c.transform().SetLocalPosition({0, 1, 0});
+  const auto at = [](const Object& o) { return o.transform().position(); };
+  const auto expectAt = [&](const Object& o, engine::Vec3 want) {
+    const engine::Vec3 p = at(o);
+    EXPECT_NEAR(p.x, want.x, 1e-4) << o.name();
+    EXPECT_NEAR(p.y, want.y, 1e-4) << o.name();
+  };
+  root.transform().SetLocalPosition({10, 0, 0});
+  expectAt(a, {11, 0, 0});  // a alone read
+  root.transform().SetLocalPosition({20, 0, 0});
+  expectAt(c, {20, 2, 0});  // the grandchild alone read
+  root.transform().SetLocalPosition({30, 0, 0});
+  expectAt(b, {30, 1, 0});
+  expectAt(a, {31, 0, 0});
+  root.transform().SetLocalEulerAngles({0, 0, 90});
+  expectAt(a, {30, 1, 0});
+  root.transform().SetLocalPosition({40, 0, 0});
+  root.transform().SetLocalPosition({50, 0, 0});  // twice, nothing read between
+  expectAt(c, {48, 0, 0});
+  expectAt(b, {49, 0, 0});
+  expectAt(a, {50, 1, 0});
+  b.transform().SetLocalEulerAngles({0, 0, -90});
+  root.transform().Translate({0, 5, 0});
+  expectAt(c, {49, 6, 0});
+  expectAt(a, {50, 6, 0});
+}
+
 TEST_F(CoreTest, RemovedChildStillFollowsItsParent) {
   Object& parent = world.CreateObject("p");
   Object& o = world.CreateObject("o", &parent);

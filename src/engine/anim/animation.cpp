@@ -10,6 +10,8 @@ namespace engine {
 void Animation::SetFigure(std::shared_ptr<const Figure> figure) {
   figure_ = std::move(figure);
   states_.clear();
+  on_ = 0;
+  owed_ = false;  // the old states' step goes with them
   if (!figure_) return;
   // The figure's clips come in the order of their names.
   states_.reserve(figure_->clips.size());
@@ -24,6 +26,7 @@ void Animation::SetFigure(std::shared_ptr<const Figure> figure) {
 
 // A figure has a handful of clips: a walk over them beats any map.
 AnimationState* Animation::State(const std::string& clip) {
+  Settle();
   for (AnimationState& s : states_)
     if (s.clip->name == clip) return &s;
   return nullptr;
@@ -35,6 +38,7 @@ const AnimationState* Animation::State(const std::string& clip) const {
 
 AnimationState* Animation::State(ClipId clip) {
   if (clip.empty()) return nullptr;
+  Settle();
   for (AnimationState& s : states_)
     if (s.id == clip) return &s;
   return nullptr;
@@ -56,15 +60,16 @@ float Animation::ClipLength(ClipId clip) const {
 
 bool Animation::Play(AnimationState* target) {
   if (!target) return false;
+  Settle();
   for (AnimationState& s : states_) {
     if (&s == target) continue;
-    s.enabled = false;
+    SwitchOff(s);
     s.weight = 0;
     s.fadeRate = 0;
     s.time = 0;
   }
   if (!target->enabled) target->time = 0;
-  target->enabled = true;
+  SwitchOn(*target);
   target->weight = 1;
   target->fadeRate = 0;
   return true;
@@ -75,26 +80,27 @@ bool Animation::CrossFade(AnimationState* target, float fadeSeconds) {
   // No fade (0, negative, NaN, or too short for a finite rate) plays at once.
   if (!(fadeSeconds > 0) || !std::isfinite(rate)) return Play(target);
   if (!target) return false;
-  for (AnimationState& s : states_) {
-    if (&s == target || !s.enabled) continue;
-    s.fadeRate = -rate;
-  }
+  Settle();
+  ForEachOnMutable([&](AnimationState& s) {
+    if (&s != target) s.fadeRate = -rate;
+  });
   if (!target->enabled) {
     target->time = 0;
     target->weight = 0;
   }
-  target->enabled = true;
+  SwitchOn(*target);
   target->fadeRate = rate;
   return true;
 }
 
 void Animation::Stop() {
+  Settle();
   for (AnimationState& s : states_) Stop(&s);
 }
 
 void Animation::Stop(AnimationState* s) {
   if (!s) return;
-  s->enabled = false;
+  SwitchOff(*s);
   s->weight = 0;
   s->fadeRate = 0;
   s->time = 0;
@@ -105,19 +111,22 @@ bool Animation::IsPlaying(const AnimationState* s) {
 }
 
 bool Animation::isPlaying() const {
-  return std::any_of(states_.begin(), states_.end(),
-                     [](const AnimationState& s) { return IsPlaying(&s); });
+  bool playing = false;
+  ForEachOn([&](const AnimationState& s) { playing = playing || IsPlaying(&s); });
+  return playing;
 }
 
 bool Animation::anyWeighted() const {
-  return std::any_of(states_.begin(), states_.end(),
-                     [](const AnimationState& s) { return s.enabled && s.weight > 0; });
+  bool weighted = false;
+  ForEachOn([&](const AnimationState& s) { weighted = weighted || s.weight > 0; });
+  return weighted;
 }
 
 std::string Animation::current() const {
   const AnimationState* best = nullptr;
-  for (const AnimationState& s : states_)
+  ForEachOn([&](const AnimationState& s) {
     if (IsPlaying(&s) && (!best || s.weight > best->weight)) best = &s;
+  });
   return best ? best->name() : std::string();
 }
 
@@ -135,17 +144,26 @@ PartPose Animation::PoseOf(size_t index, const std::string& part) const {
 template <class FindTrack>
 PartPose Animation::Blend(FindTrack find) const {
   PoseBlend blend;
-  for (const AnimationState& s : states_) {
-    if (!s.enabled || s.weight <= 0) continue;
+  ForEachOn([&](const AnimationState& s) {
+    if (s.weight <= 0) return;
     const ClipTrack* track = find(s);
     blend.Add(track ? track->Sample(s.ClampedTime()) : PartPose{}, s.weight);
-  }
+  });
   return blend.Result();
 }
 
 void Animation::Advance(float seconds) {
-  for (AnimationState& s : states_) {
-    if (!s.enabled) continue;
+  Settle();
+  AdvanceNow(seconds);
+}
+
+void Animation::SettleNow() {
+  owed_ = false;
+  AdvanceNow(owedSeconds_);
+}
+
+void Animation::AdvanceNow(float seconds) {
+  ForEachOnMutable([&](AnimationState& s) {
     // Any speed may reach here (an enemy's speed factor from its level); a step that is not a
     // finite number stands still, and a looping clip wraps in one step however far it went.
     const float step = seconds * s.speed;
@@ -161,16 +179,18 @@ void Animation::Advance(float seconds) {
       s.weight = std::isfinite(fade) ? std::clamp(s.weight + fade, 0.0f, 1.0f) : s.weight;
       if (s.weight >= 1 && s.fadeRate > 0) s.fadeRate = 0;
       if (s.weight <= 0 && s.fadeRate < 0) {
-        s.enabled = false;
+        SwitchOff(s);
         s.fadeRate = 0;
         s.time = 0;
       }
     }
-  }
+  });
 }
 
 void Animation::Tick() {
-  Advance(Component::time().deltaTime);
+  Settle();
+  owedSeconds_ = Component::time().deltaTime;
+  owed_ = true;
 }
 
 }  // namespace engine

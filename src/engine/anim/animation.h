@@ -5,9 +5,16 @@
 // at its end and holds its last pose.
 //
 // Each clip is found by name or, without touching a string, by its ClipId; the states are kept
-// in the order of their names.
+// in the order of their names. The player knows which states are switched on, so a frame's
+// work reads those alone.
+//
+// The frame's step is owed, not taken at once: the states advance when anything first asks for
+// them after the step (or at the next step), by the same sums. So the frame reads each actor's
+// states once, when its renderer poses it, not in the step as well.
 #pragma once
 
+#include <bit>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +31,7 @@ struct AnimationState {
   float time = 0;
   float speed = 1;
   float weight = 0;
+  // Switched on and off by the player alone (Play, CrossFade, Stop and the end of a fade-out).
   bool enabled = false;
   float fadeRate = 0;  // weight change per second while crossfading
   // The clip's track of each part of the figure, by the part's index (nullptr: none), for
@@ -47,9 +55,16 @@ class Animation : public Component {
 
   // The state of that clip, or nullptr when the figure has no such clip.
   AnimationState* State(const std::string& clip);
-  // Every clip's state, in the figure's clip order.
-  std::vector<AnimationState>& states() { return states_; }
-  const std::vector<AnimationState>& states() const { return states_; }
+  // Every clip's state, in the figure's clip order. The player keeps which are switched on:
+  // times, speeds and weights may be set here, `enabled` may not.
+  std::vector<AnimationState>& states() {
+    Settle();
+    return states_;
+  }
+  const std::vector<AnimationState>& states() const {
+    Settle();
+    return states_;
+  }
   const AnimationState* State(const std::string& clip) const;
   AnimationState* State(ClipId clip);
   const AnimationState* State(ClipId clip) const;
@@ -83,20 +98,67 @@ class Animation : public Component {
   // looking its tracks up by name.
   PartPose PoseOf(size_t index, const std::string& part) const;
 
+  // Calls `visit` with each state that is switched on, in the states' order.
+  template <class Visit>
+  void ForEachOn(Visit visit) const {
+    Settle();
+    VisitOn(states_, on_, visit);
+  }
+
   // Advances the playing states by `seconds` × their speed (Tick does it with the frame time).
   void Advance(float seconds);
   void Tick() override;
 
  private:
+  // A figure with more clips than this is walked whole.
+  static constexpr size_t kMarked = 64;
+
+  // Takes the step owed since the last frame's Tick, if any.
+  void Settle() const {
+    if (owed_) const_cast<Animation*>(this)->SettleNow();
+  }
+  void SettleNow();
+  void AdvanceNow(float seconds);
+
+  void SwitchOn(AnimationState& s) { Switch(s, true); }
+  void SwitchOff(AnimationState& s) { Switch(s, false); }
+  void Switch(AnimationState& s, bool on) {
+    s.enabled = on;
+    const auto index = static_cast<size_t>(&s - states_.data());
+    if (index >= kMarked) return;
+    const std::uint64_t bit = std::uint64_t{1} << index;
+    on_ = on ? on_ | bit : on_ & ~bit;
+  }
+  template <class Visit>
+  void ForEachOnMutable(Visit visit) {
+    VisitOn(states_, on_, visit);
+  }
+  // The states switched on when it is called (a visit may switch them off).
+  template <class States, class Visit>
+  static void VisitOn(States& states, std::uint64_t on, Visit& visit) {
+    if (states.size() > kMarked) {
+      for (auto& s : states)
+        if (s.enabled) visit(s);
+      return;
+    }
+    for (std::uint64_t left = on; left; left &= left - 1)
+      visit(states[static_cast<size_t>(std::countr_zero(left))]);
+  }
+
   bool Play(AnimationState* target);
   bool CrossFade(AnimationState* target, float fadeSeconds);
-  static void Stop(AnimationState* s);
+  void Stop(AnimationState* s);
   static bool IsPlaying(const AnimationState* s);
   template <class FindTrack>
   PartPose Blend(FindTrack track) const;
 
   std::shared_ptr<const Figure> figure_;
   std::vector<AnimationState> states_;
+  // Bit i: states_[i] is switched on (for the first kMarked states).
+  std::uint64_t on_ = 0;
+  // The last Tick's step, not yet taken.
+  bool owed_ = false;
+  float owedSeconds_ = 0;
 };
 
 }  // namespace engine

@@ -7,8 +7,8 @@ namespace engine {
 void AnimationSnapshot::Take(const Animation& player, const Figure& figure) {
   const bool same = player.figure().get() == &figure;
   count_ = 0;
-  for (const AnimationState& s : player.states()) {
-    if (!s.enabled || s.weight <= 0) continue;
+  player.ForEachOn([&](const AnimationState& s) {
+    if (s.weight <= 0) return;
     if (count_ == kept_.size()) kept_.emplace_back();
     Kept& k = kept_[count_++];
     if (k.clip != s.clip || k.tracksOf != &figure) {
@@ -22,7 +22,7 @@ void AnimationSnapshot::Take(const Animation& player, const Figure& figure) {
     }
     k.time = s.ClampedTime();
     k.weight = s.weight;
-  }
+  });
 }
 
 PartPose AnimationSnapshot::PoseOf(size_t index) const {

@@ -19,6 +19,7 @@
 
 #include "engine/core/handle.h"
 #include "engine/core/routine.h"
+#include "engine/core/scene_memory.h"
 #include "engine/core/time.h"
 
 namespace engine {
@@ -29,6 +30,7 @@ class World;
 
 class Component {
  public:
+  MF_SCENE_MEMORY
   Component();
   virtual ~Component();
   Component(const Component&) = delete;

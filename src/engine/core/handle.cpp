@@ -10,18 +10,20 @@ HandleId HandleTable::Acquire() {
     t.free.pop_back();
   } else {
     index = static_cast<std::uint32_t>(t.slots.size());
-    t.slots.emplace_back();
+    t.slots.push_back(kFree | 1);
   }
-  t.slots[index].alive = true;
-  return {index, t.slots[index].generation};
+  std::uint32_t& slot = t.slots[index];
+  slot &= ~kFree;
+  return {index, slot};
 }
 
 void HandleTable::Release(HandleId id) {
   Table& t = table();
   if (!IsAlive(id)) return;
-  Slot& slot = t.slots[id.index];
-  slot.alive = false;
-  if (++slot.generation == 0) slot.generation = 1;
+  // Generations run from 1 to kFree - 1, then start again.
+  std::uint32_t next = id.generation + 1;
+  if (next == kFree) next = 1;
+  t.slots[id.index] = kFree | next;
   t.free.push_back(id.index);
 }
 

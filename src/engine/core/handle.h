@@ -24,17 +24,16 @@ class HandleTable {
   // Here in the header: every Ref read asks it, many times a frame.
   static bool IsAlive(HandleId id) {
     const Table& t = table();
-    return id.generation != 0 && id.index < t.slots.size() && t.slots[id.index].alive &&
-           t.slots[id.index].generation == id.generation;
+    return (id.generation & kFree) == 0 && id.index < t.slots.size() &&
+           t.slots[id.index] == id.generation;
   }
 
  private:
-  struct Slot {
-    std::uint32_t generation = 1;
-    bool alive = false;
-  };
+  // A slot holds its generation while its target lives, and the generation it hands out next,
+  // marked free, after that: one word a slot, so a frame's many checks share few cache lines.
+  static constexpr std::uint32_t kFree = 0x80000000u;
   struct Table {
-    std::vector<Slot> slots;
+    std::vector<std::uint32_t> slots;
     std::vector<std::uint32_t> free;
   };
   static Table& table() {

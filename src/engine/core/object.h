@@ -18,6 +18,7 @@
 
 #include "engine/core/component_cast.h"
 #include "engine/core/handle.h"
+#include "engine/core/scene_memory.h"
 #include "engine/core/transform.h"
 
 namespace engine {
@@ -28,6 +29,7 @@ class World;
 
 class Object {
  public:
+  MF_SCENE_MEMORY
   Object(World& world, Scene& scene, std::string name);
   ~Object();
   Object(const Object&) = delete;

@@ -6,11 +6,6 @@
 
 namespace engine {
 
-Affine Transform::ParentMatrix() const {
-  Object* parent = owner_.parent();
-  return parent ? parent->transform().WorldMatrix() : Affine{};
-}
-
 void Transform::SettleNow() const {
   TransformPlacer* placer = std::exchange(placer_, nullptr);
   placer->Place(const_cast<Transform&>(*this), placerTag_);
@@ -25,19 +20,21 @@ const Affine& Transform::WorldMatrix() const {
     stale_ = true;
   }
   if (stale_) {
+    Object* parent = owner_.parent();
+    const Transform* up = parent ? &parent->transform() : nullptr;
     if (shapeStale_) {
-      world_ = ParentMatrix() * LocalMatrix();
+      world_ = (up ? up->WorldMatrix() : Affine{}) * LocalMatrix();
       shapeStale_ = false;
       inverseShapeStale_ = true;
+      if (up) up->childrenReshaped_ = false;
     } else {
       // Only a translation moved: the product's translation is the parent's matrix applied to
       // the local position, the same sums the whole product makes.
-      Object* parent = owner_.parent();
-      world_.t = parent ? parent->transform().WorldMatrix().Apply(localPosition_)
-                        : Affine{}.Apply(localPosition_);
+      world_.t = up ? up->WorldMatrix().Apply(localPosition_) : Affine{}.Apply(localPosition_);
     }
     stale_ = false;
     inverseStale_ = true;
+    if (up) up->childrenMoved_ = false;
   }
   return world_;
 }
@@ -78,12 +75,16 @@ Affine Transform::LocalMatrix() const {
 void Transform::MarkReshaped() {
   stale_ = true;
   shapeStale_ = true;
+  if (childrenReshaped_) return;
   for (Object* child : owner_.children()) child->transform().MarkChanged();
+  childrenReshaped_ = childrenMoved_ = true;
 }
 
 void Transform::MarkMovedNow() {
   stale_ = true;
+  if (childrenMoved_) return;
   for (Object* child : owner_.children()) child->transform().MarkMoved();
+  childrenMoved_ = true;
 }
 
 void Transform::SetPosition(Vec3 world) {

@@ -118,7 +118,6 @@ class Transform {
   }
 
  private:
-  Affine ParentMatrix() const;
   void MarkReshaped();
   void MarkMovedNow();
   void SettleNow() const;
@@ -139,6 +138,10 @@ class Transform {
   // The kept inverse is the inverse of a regular matrix (a singular one gives the identity,
   // whatever the translation).
   mutable bool inverseRegular_ = false;
+  // Every child is stale (moved) or has a stale shape (reshaped), so marking this transform
+  // again need not visit them. Cleared when a child rebuilds; a child added is always stale.
+  mutable bool childrenMoved_ = false;
+  mutable bool childrenReshaped_ = false;
   int placerTag_ = 0;
   Vec3 localPosition_;
   mutable Affine world_;
