@@ -6,10 +6,12 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <ostream>
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "economy/kelto_progress.h"
 #include "economy/upgrade.h"
@@ -50,9 +52,17 @@ class Connector : public testing::Test {
     EXPECT_NE(nullptr, s);
     return *s;
   }
-  // Runs frames until the score request is answered or given up.
+  // Runs frames until the score request is answered or given up, a frame every two
+  // milliseconds of real time: the connection's limits count real time and the game's own
+  // limit counts frames, so frames run as fast as they can would give the request up before
+  // it reached the server.
   bool Settle(RequestsServer& s) {
-    return host.RunUntil([&s] { return !s.isGetting() && !s.inviting(); }, 20);
+    const auto done = [&s] { return !s.isGetting() && !s.inviting(); };
+    for (int frame = 0; frame < 20 * 60 && !done(); ++frame) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(2));
+      host.RunFrames(1);
+    }
+    return done();
   }
   engine::TestHost host;
 };
