@@ -2,6 +2,10 @@
 // infantry walk the shelves (too tough to die, and the bags too tough to fall, so the field
 // stays full), the bot plays the fighters, and seeds are thrown at the walkers at a quarter of
 // their number per second. Each iteration is one frame of 1/60 s.
+//
+// On a shared machine a single run can read a third slower than the next. To compare sizes
+// (800 walkers against 200), take the least time of several runs of each, interleaved:
+//   bench_battle_frame --benchmark_repetitions=12 --benchmark_enable_random_interleaving=true
 #include <benchmark/benchmark.h>
 
 #include <string>
