@@ -20,7 +20,10 @@ PlacePool::~PlacePool() {
 void PlacePool::NewBlock() {
   void* block = std::aligned_alloc(kBlock, kBlock);
   if (!block) throw std::bad_alloc();
-  madvise(block, kBlock, MADV_HUGEPAGE);  // advice: refused or not, the block is used
+  // Huge pages for every block but the first: every run needs that one and most fill only part
+  // of it, and a huge page is made whole at its first touch, small pages as they are used. The
+  // advice may be refused; the block serves either way.
+  if (blocks_ > 0) madvise(block, kBlock, MADV_HUGEPAGE);
   // The first grain of a block links it to the one before.
   *static_cast<void**>(block) = newest_;
   newest_ = block;
