@@ -4,8 +4,8 @@
 // scattered between strings and lists, over many small pages, and the walk spends much of its
 // time finding the pages. Here they are carved from large blocks, each after the first asked of
 // the system as one huge page where it can give one (only advice: without it, the blocks are
-// still dense), so a frame's walk over them touches few pages and few lines. A freed place goes back to a free
-// list of its size and is the first one given out for that size again.
+// still dense), so a frame's walk over them touches few pages and few lines. A freed place
+// goes back to a free list of its size and is the first one given out for that size again.
 //
 // Blocks stay with the process once made: what a scene left is reused by the next. Sizes above
 // `kLargest` and builds that check memory (the address sanitizer) use the general allocator.
