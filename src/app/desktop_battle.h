@@ -80,8 +80,8 @@ class DesktopBattle : public engine::Component {
   int artHeight_ = 0;
   int wantedArtHeight_ = 0;
   float wantedSince_ = 0;
-  // The scenes loaded (in their order), and since when (in the texture store's frames and in seconds) while
-  // the pictures they do not draw wait to be dropped.
+  // The scenes loaded (in their order), and since when (in the texture store's frames and in
+  // seconds) while the pictures they do not draw wait to be dropped.
   std::vector<std::string> scenes_;
   std::uint64_t scenesSinceFrame_ = 0;
   float scenesSince_ = 0;

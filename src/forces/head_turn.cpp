@@ -103,14 +103,9 @@ void Apply(BasePlant& plant, float angle, float c) {
   head->transform().SetLocalEulerAngles(e);
 }
 
-namespace {
-
-// The aim angle times `share` when the phase reads it, else 0 (which it does not read).
 float Aim(const BasePlant& plant, float share, float len1, float len5) {
   return UsesAim(plant._phase, len1, len5) ? share * AimAngle(plant) : 0;
 }
-
-}  // namespace
 
 void TurnTowards(BasePlant& plant, float share) {
   const float c = ClipAngle(plant);

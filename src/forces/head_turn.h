@@ -27,6 +27,8 @@ bool UsesAim(PLANT_PHASE phase, float len1, float len5);
 
 // The angle in degrees of the line from the fighter's mouth to its aim point.
 float AimAngle(const BasePlant& plant);
+// The aim angle times `share` when the fighter's phase reads it, else 0 (which it does not read).
+float Aim(const BasePlant& plant, float share, float len1, float len5);
 // The pose the clip gives the fighter's head now (degrees), 0 without a head or clip.
 float ClipAngle(const BasePlant& plant);
 // Turns the head to `angle`: the head's own turn is what `angle` adds over the clip's pose

@@ -40,6 +40,6 @@ void LobFighter::TurnHead() {
   const float c = head_turn::ClipAngle(*this);
   const float len1 = PhaseLength(PLANT_PHASE::AIM_START);
   const float len5 = PhaseLength(PLANT_PHASE::ATTACK_END);
-  const float a = head_turn::UsesAim(_phase, len1, len5) ? 0.85f * head_turn::AimAngle(*this) : 0;
+  const float a = head_turn::Aim(*this, 0.85f, len1, len5);
   head_turn::Apply(*this, head_turn::Lob(_phase, _time, len1, len5, a, c), c);
 }

@@ -498,16 +498,10 @@ const std::uint8_t* PixelDevice::pixels() const {
 }
 
 void PixelDevice::Begin(int width, int height, RasterColor background) {
-  if (++frames_ % kPruneFrames == 0) {
-    for (auto it = cut_.begin(); it != cut_.end();) {
-      const TextureImage* image = store_.Peek(it->first.first);
-      if (image && image->version == it->second.version) {
-        ++it;
-      } else {
-        it = cut_.erase(it);
-      }
-    }
-  }
+  if (PruneDue())
+    std::erase_if(cut_, [this](const auto& entry) {
+      return !store_.Holds(entry.first.first, entry.second.version);
+    });
   width_ = std::max(0, width);
   height_ = std::max(0, height);
   frame_.resize(static_cast<size_t>(width_) * static_cast<size_t>(height_));

@@ -80,7 +80,6 @@ class PixelDevice : public RasterDevice {
   };
   std::map<std::pair<std::string, int>, CutEntry> cut_;
   std::vector<std::unique_ptr<TextureImage>> freed_;
-  int frames_ = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,13 @@ class RasterDevice {
   // asked, times `color`, blended.
   virtual void Copy(RasterTexture texture, const Rect& source, const Rect& target, bool flipX,
                     bool flipY, RasterColor color) = 0;
+
+ protected:
+  // Counts a frame begun: true every kPruneFrames frames.
+  bool PruneDue() { return ++frames_ % kPruneFrames == 0; }
+
+ private:
+  int frames_ = 0;
 };
 
 }  // namespace engine

@@ -31,7 +31,7 @@ SdlRenderDevice::SdlRenderDevice(SDL_Renderer* renderer, const TextureStore& sto
     : sdl_(SdlFunctions::Opened()), renderer_(renderer), textures_(renderer, store) {}
 
 void SdlRenderDevice::Begin(int, int, RasterColor background) {
-  if (++frames_ % kPruneFrames == 0) textures_.Prune();
+  if (PruneDue()) textures_.Prune();
   sdl_.SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
   sdl_.SetRenderDrawColor(renderer_, background.r, background.g, background.b, 255);
   sdl_.RenderClear(renderer_);

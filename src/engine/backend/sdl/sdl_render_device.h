@@ -30,7 +30,6 @@ class SdlRenderDevice : public RasterDevice {
   const SdlFunctions& sdl_;
   SDL_Renderer* renderer_;
   SdlTextureCache textures_;
-  int frames_ = 0;
 };
 
 }  // namespace engine

@@ -22,8 +22,7 @@ void SdlTextureCache::Clear() {
 
 void SdlTextureCache::Prune() {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    const TextureImage* image = store_.Peek(it->first.first);
-    if (image && image->version == it->second.version) {
+    if (store_.Holds(it->first.first, it->second.version)) {
       ++it;
       continue;
     }

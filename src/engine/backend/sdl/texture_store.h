@@ -50,6 +50,12 @@ class TextureStore {
   const TextureImage* Find(std::string_view name) const;
   // The picture as registered, without asking the miss handler or noting a use.
   const TextureImage* Peek(std::string_view name) const;
+  // Whether the store still holds that picture as registered at `version` (a copy made of it
+  // then is current).
+  bool Holds(std::string_view name, std::uint64_t version) const {
+    const TextureImage* image = Peek(name);
+    return image && image->version == version;
+  }
   // Counts the frames drawn from the store (for what is still used and what is not).
   void CountFrame() { ++frame_; }
   std::uint64_t frame() const { return frame_; }
